@@ -1,0 +1,24 @@
+#pragma once
+// The bearing catalogue: 69 nodes in depth-first pre-order (the index is NodeIndex),
+// with each node's diameter range. The window's tree is filled from this table alone.
+
+#include <array>
+#include <cstdint>
+
+namespace morx {
+
+struct CatalogueNode {
+    std::int32_t index;
+    int level;            // 0 bearing kind, 1 bearing type, 2 series
+    const char* caption;  // exactly as the tree shows it
+    bool series;          // false for the 15 category nodes
+    std::int32_t dMin, dMax;
+};
+
+inline constexpr int kCatalogueSize = 69;
+const std::array<CatalogueNode, kCatalogueSize>& Catalogue();
+
+// The constant set over 0..71 of the category nodes, which the Result command refuses.
+bool IsCategoryNode(std::int32_t nodeIndex);
+
+}  // namespace morx

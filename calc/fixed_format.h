@@ -1,0 +1,21 @@
+#pragma once
+// Fixed-point text of a number as the result line and the series list show it.
+
+#include <string>
+#include <string_view>
+
+#include "real6.h"
+
+namespace morx {
+
+// A minus sign for a negative value, the integer part without grouping (at least one
+// digit), the separator, then exactly `decimals` digits. The value's decimal expansion is
+// taken to 18 significant digits and rounded half away from zero at the last shown
+// decimal, keeping at most 10 significant digits. Integer parts of more than 10 digits
+// cannot be shown that way and come out in exponent form ("1,234567890E+12").
+std::string FormatFixed(Working value, int decimals, std::string_view separator);
+
+// A capacity with two decimals, zero decimals removed: 10 -> "10", 2.5 -> "2,5", 2.05 -> "2,05".
+std::string FormatCapacity(Real6 capacity, std::string_view separator);
+
+}  // namespace morx

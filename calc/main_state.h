@@ -1,0 +1,52 @@
+#pragma once
+// Everything the calculation, reference and settings rules read and write: the
+// program-wide values and the values of the main window's controls. The window owns one
+// instance, copies its controls in before a command and writes the outputs back.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "real6.h"
+
+namespace morx {
+
+enum class Fit { n6, m6, k6 };  // the order of every fit-dependent table
+
+inline constexpr int kMaxPullers = 10;
+inline constexpr const char* kDesignationPlaceholder = "--  --  --  --";
+
+// The standard puller series 1, 2, 3, 5, 10, 15, 30 t, as the defaults hold it.
+inline constexpr int kStandardPullerCount = 7;
+std::array<Real6, kMaxPullers> StandardPullerSeries();
+
+struct MainState {
+    // Program-wide values.
+    std::int32_t NodeIndex = 0;
+    bool DynamicOutput = false;
+    Real6 CoefA, CoefB, ForceValue;
+    std::string ForceText, PullerText;
+    int PullerCount = kStandardPullerCount;                    // 1..10
+    std::array<Real6, kMaxPullers> PullerSeries = StandardPullerSeries();  // element k at [k - 1]
+    bool StandardSeries = true;
+
+    // Control values.
+    std::string SpinEdit1Text = "5";  // the diameter field's text
+    std::int32_t MinValue = 5, MaxValue = 995;
+    Fit SelectedFit = Fit::n6;
+    bool N15Checked = true;  // puller mode
+    bool N16Checked = false; // force mode
+    bool N7Checked = true;   // hint switch: the seven controls show their hints
+    std::string Label1Caption;  // the result line
+    std::string Label3Caption = kDesignationPlaceholder;  // the designation line
+    std::string Label3Hint;
+    std::array<std::string, 3> FitHints;  // hints of RadioButton1..3 (n6, m6, k6)
+
+    std::string DecimalSeparator = ",";  // the locale's; tests set it
+};
+
+// The diameter field's value: its text read as a 32-bit integer (optional sign, digits),
+// or the field's current minimum when the text is not an integer.
+std::int32_t DiameterValue(const MainState& state);
+
+}  // namespace morx

@@ -1,0 +1,48 @@
+#pragma once
+// The 6-byte real in which every coefficient, capacity and computed force is held,
+// and in which the settings file stores the puller series.
+//
+// Byte 0 is the binary exponent biased by 129 (0 means the value 0); bytes 1..5 hold
+// a 39-bit fraction, least significant byte first; bit 7 of byte 5 is the sign.
+// value = (-1)^sign * (1 + fraction / 2^39) * 2^(exponent - 129)
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace morx {
+
+// All arithmetic runs in x87 extended precision: 64-bit significand, round to nearest even.
+using Working = long double;
+#if defined(__x86_64__) || defined(__i386__)
+static_assert(std::numeric_limits<Working>::digits == 64, "the working type must be x87 80-bit extended");
+#endif
+
+class Real6 {
+public:
+    using Bytes = std::array<std::uint8_t, 6>;
+
+    constexpr Real6() = default;  // zero
+    static constexpr Real6 FromBytes(const Bytes& b) { return Real6(b); }
+
+    // Nearest Real6 (40 significant bits, a tie goes to the larger magnitude; values below
+    // the smallest exponent become 0). Empty when the value is too large for the format.
+    static std::optional<Real6> TryNearest(Working v);
+    // As TryNearest, but an overflow throws std::overflow_error.
+    static Real6 Nearest(Working v);
+
+    const Bytes& bytes() const { return bytes_; }
+    Working value() const;  // exact: 40 bits fit the 64-bit significand
+    bool IsZero() const { return bytes_[0] == 0; }
+
+    friend bool operator==(const Real6& a, const Real6& b) { return a.value() == b.value(); }
+    friend std::partial_ordering operator<=>(const Real6& a, const Real6& b) { return a.value() <=> b.value(); }
+
+private:
+    constexpr explicit Real6(const Bytes& b) : bytes_(b) {}
+    Bytes bytes_{};
+};
+
+}  // namespace morx
