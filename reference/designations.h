@@ -1,0 +1,19 @@
+#pragma once
+// The designation line (Label3): the standard designations of the selected series that
+// exist for the diameter in the field, with the series' GOST standard as its hint.
+
+#include <cstdint>
+#include <string>
+
+#include "calc/main_state.h"
+
+namespace morx {
+
+// The bore code that follows a designation prefix: d/5 with at least two digits, and from
+// d = 500 up the diameter itself, set apart as " / 500".
+std::string BoreCode(std::int32_t d);
+
+// Rebuilds Label3Caption and Label3Hint from NodeIndex and the diameter field alone.
+void RefreshDesignations(MainState& state);
+
+}  // namespace morx
