@@ -1,0 +1,10 @@
+# The splash screen TForm3_d.
+add_library(morx_splash STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/tform3_d.cpp
+  ${MORX_UI_DIR}/tform3_d.ui)
+set_target_properties(morx_splash PROPERTIES
+  AUTOMOC ON
+  AUTOUIC ON
+  AUTOUIC_SEARCH_PATHS ${MORX_UI_DIR})
+target_include_directories(morx_splash PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(morx_splash PUBLIC Qt6::Widgets)
