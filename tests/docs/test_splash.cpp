@@ -292,7 +292,7 @@ class SplashTest : public QObject {
     QCOMPARE(splash.size(), QSize(532, 388));
     QCOMPARE(splash.minimumSize(), splash.maximumSize());
     QCOMPARE(splash.windowTitle(), QString::fromUtf8(morx::kProgramTitle) + ".");
-    QVERIFY(!splash.windowIcon().isNull());
+    QVERIFY(!splash.windowIcon().pixmap(32, 32).isNull());
     QCOMPARE(splash.palette().color(QPalette::Window), QColor(Qt::black));
     QVERIFY(splash.autoFillBackground());
     const Qt::WindowFlags flags = splash.windowFlags();
