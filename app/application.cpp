@@ -1,0 +1,36 @@
+#include "app/application.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <exception>
+
+#include "app/font_substitutions.h"
+#include "docs/program_title.h"
+
+namespace morx {
+
+void ShowStandardError(const QString& text) {
+    QString message = text;
+    if (!message.endsWith(QLatin1Char('.'))) message += QLatin1Char('.');
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok);
+    box.exec();
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    InstallFontSubstitutions();
+    setApplicationName(QString::fromUtf8(kProgramTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/images/program.ico")));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowStandardError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowStandardError(QString::fromUtf8("Непредвиденная ошибка"));
+    }
+    return false;
+}
+
+}  // namespace morx

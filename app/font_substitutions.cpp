@@ -1,0 +1,17 @@
+#include "app/font_substitutions.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace morx {
+
+void InstallFontSubstitutions() {
+    // clang-format off
+    //                          named in the layouts      installed, first choice first
+    QFont::insertSubstitutions("MS Sans Serif",     {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Tahoma",            {"DejaVu Sans", "Liberation Sans"});
+    QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman"});
+    // clang-format on
+}
+
+}  // namespace morx

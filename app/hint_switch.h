@@ -1,0 +1,27 @@
+#pragma once
+// The hint switch of the main window: while it is off, the watched controls show no
+// tooltip. Their hint texts stay as they are, so switching on again restores all of them.
+// A child without a hint of its own (the result line in its frame) passes the request to
+// its parent, so it follows the parent.
+
+#include <QObject>
+#include <QWidget>
+#include <initializer_list>
+
+namespace morx {
+
+class HintSwitch : public QObject {
+public:
+    HintSwitch(std::initializer_list<QWidget*> controls, QObject* parent);
+
+    void SetShown(bool shown) { shown_ = shown; }
+    bool Shown() const { return shown_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool shown_ = true;
+};
+
+}  // namespace morx

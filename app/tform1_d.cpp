@@ -1,0 +1,277 @@
+#include "app/tform1_d.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QTreeWidgetItemIterator>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "app/application.h"
+#include "app/hint_switch.h"
+#include "calc/catalogue.h"
+#include "docs/program_title.h"
+#include "docs/tform2.h"
+#include "docs/tform4.h"
+#include "reference/designations.h"
+#include "reference/fit_deviations.h"
+#include "settings/tform5.h"
+
+namespace morx {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The depth-first pre-order position of a node over the whole tree, whatever is expanded.
+std::int32_t AbsoluteIndex(QTreeWidgetItem* node) {
+    std::int32_t index = 0;
+    for (QTreeWidgetItemIterator it(node->treeWidget()); *it != node; ++it) ++index;
+    return index;
+}
+
+constexpr std::int32_t kStartDiameter = 5;  // the diameter the layout starts with
+
+}  // namespace
+
+TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* parent)
+    : QMainWindow(parent), settingsPath_(std::move(settingsPath)), resultCommand_(std::move(resultCommand)) {
+    setupUi(this);
+    setWindowTitle(QString::fromUtf8(kProgramTitle));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);  // client area 532 x 369, menu above it
+    for (QAction* line : {N18, N11, N21, N22, N24, N19, N13}) line->setSeparator(true);
+
+    auto* resultModes = new QActionGroup(this);  // group 10: checking one unchecks the other
+    resultModes->addAction(N15);
+    resultModes->addAction(N16);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(N1);
+    PopupMenu1->addAction(N2);
+    connect(TreeView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(TreeView1->viewport()->mapToGlobal(at)); });
+
+    hints_ = new HintSwitch({TreeView1, GroupBox2, SpinEdit1, RadioButton1, RadioButton2, RadioButton3, Label3}, this);
+    state_.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+    FillCatalogue();
+    Label1->adjustSize();
+    Label3->adjustSize();
+
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
+        if (node) TreeView1Changing(node);
+    });
+    connect(SpinEdit1, &TSpinEdit::Change, this, &TForm1_d::SpinEdit1Change);
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RadioButton1Click(); });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RadioButton2Click(); });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RadioButton3Click(); });
+    connect(bbOk, &QPushButton::clicked, this, &TForm1_d::bbOkClick);
+    connect(N17, &QAction::triggered, this, &TForm1_d::bbOkClick);
+    connect(bbClose, &QPushButton::clicked, this, &TForm1_d::bbCloseClick);
+    connect(N12, &QAction::triggered, this, &TForm1_d::bbCloseClick);
+    connect(N1, &QAction::triggered, this, &TForm1_d::N1Click);
+    connect(N2, &QAction::triggered, this, &TForm1_d::N2Click);
+    connect(N8, &QAction::triggered, this, &TForm1_d::N8Click);
+    connect(N10, &QAction::triggered, this, &TForm1_d::N10Click);
+    connect(N6, &QAction::triggered, this, &TForm1_d::N6Click);
+    connect(N7, &QAction::triggered, this, &TForm1_d::N7Click);
+    connect(N15, &QAction::triggered, this, &TForm1_d::N15Click);
+    connect(N16, &QAction::triggered, this, &TForm1_d::N16Click);
+    connect(N23, &QAction::triggered, this, &TForm1_d::N23Click);
+    connect(N25, &QAction::triggered, this, &TForm1_d::N25Click);
+    connect(F11, &QAction::triggered, this, &TForm1_d::F11Click);
+    connect(N20, &QAction::triggered, this, &TForm1_d::N20Click);
+    connect(N9, &QAction::triggered, this, &TForm1_d::N9Click);
+
+    FormCreate();
+}
+
+TForm1_d::~TForm1_d() = default;
+
+void TForm1_d::FillCatalogue() {
+    std::vector<QTreeWidgetItem*> parents;  // the last node of each level above
+    for (const CatalogueNode& node : Catalogue()) {
+        parents.resize(node.level);
+        auto* item = node.level == 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(parents.back());
+        item->setText(0, QString::fromUtf8(node.caption));
+        parents.push_back(item);
+    }
+}
+
+void TForm1_d::ControlsToState() {
+    state_.SpinEdit1Text = SpinEdit1->Text().toStdString();
+    state_.MinValue = SpinEdit1->MinValue();
+    state_.MaxValue = SpinEdit1->MaxValue();
+    state_.SelectedFit = RadioButton2->isChecked() ? Fit::m6 : RadioButton3->isChecked() ? Fit::k6 : Fit::n6;
+    state_.N15Checked = N15->isChecked();
+    state_.N16Checked = N16->isChecked();
+}
+
+void TForm1_d::StateToControls() {
+    Label1->setText(Text(state_.Label1Caption));
+    Label1->adjustSize();
+    Label3->setText(Text(state_.Label3Caption));
+    Label3->setToolTip(Text(state_.Label3Hint));
+    Label3->adjustSize();
+    RadioButton1->setToolTip(Text(state_.FitHints[0]));
+    RadioButton2->setToolTip(Text(state_.FitHints[1]));
+    RadioButton3->setToolTip(Text(state_.FitHints[2]));
+    N6->setChecked(state_.DynamicOutput);
+    N7->setChecked(state_.N7Checked);
+    hints_->SetShown(state_.N7Checked);
+    N15->setChecked(state_.N15Checked);
+    N16->setChecked(state_.N16Checked);  // after N15: with both set, force mode wins
+}
+
+void TForm1_d::FormCreate() {
+    MainState loaded = state_;  // nothing of a file that fails to load is applied
+    try {
+        LoadSettings(loaded, settingsPath_);
+    } catch (const std::exception& error) {
+        ShowStandardError(QString::fromUtf8(error.what()));
+        return;
+    }
+    state_ = loaded;
+    const auto* startHints = FitDeviationHints(kStartDiameter);
+    for (std::size_t fit = 0; fit < state_.FitHints.size(); ++fit) state_.FitHints[fit] = (*startHints)[fit];
+    StateToControls();
+}
+
+void TForm1_d::TreeView1Changing(QTreeWidgetItem* node) {
+    ControlsToState();
+    state_.NodeIndex = AbsoluteIndex(node);
+    RefreshDesignations(state_);
+    StateToControls();
+    const CatalogueNode& series = Catalogue()[state_.NodeIndex];
+    SpinEdit1->setMinValue(series.dMin);
+    SpinEdit1->setMaxValue(series.dMax);
+    SpinEdit1->setValue(series.dMin);  // a changed text runs SpinEdit1Change
+    if (state_.DynamicOutput) bbOkClick();
+}
+
+void TForm1_d::SpinEdit1Change() {
+    ControlsToState();
+    RefreshDesignations(state_);
+    RefreshFitHints(state_);
+    StateToControls();
+    if (state_.DynamicOutput) bbOkClick();
+}
+
+void TForm1_d::RadioButton1Click() {
+    if (state_.DynamicOutput) bbOkClick();
+}
+
+void TForm1_d::RadioButton2Click() {
+    if (state_.DynamicOutput) bbOkClick();
+}
+
+void TForm1_d::RadioButton3Click() {
+    if (state_.DynamicOutput) bbOkClick();
+}
+
+void TForm1_d::bbOkClick() {
+    ControlsToState();
+    resultCommand_(state_);
+    StateToControls();
+}
+
+void TForm1_d::bbCloseClick() { close(); }
+
+void TForm1_d::N1Click() {
+    TreeView1->collapseAll();
+    ControlsToState();
+    RefreshDesignations(state_);
+    StateToControls();
+}
+
+void TForm1_d::N2Click() {
+    TreeView1->expandAll();
+    ControlsToState();
+    RefreshDesignations(state_);
+    StateToControls();
+}
+
+void TForm1_d::N8Click() { TreeView1->collapseAll(); }
+
+void TForm1_d::N10Click() { TreeView1->expandAll(); }
+
+void TForm1_d::N6Click() {
+    N6->setChecked(!state_.DynamicOutput);
+    state_.DynamicOutput = !state_.DynamicOutput;
+}
+
+void TForm1_d::N7Click() {
+    ControlsToState();
+    state_.N7Checked = !state_.N7Checked;
+    StateToControls();
+}
+
+void TForm1_d::N15Click() {
+    N16->setChecked(false);
+    N15->setChecked(true);
+    if (state_.DynamicOutput) bbOkClick();
+}
+
+void TForm1_d::N16Click() {
+    N15->setChecked(false);
+    N16->setChecked(true);
+    if (state_.DynamicOutput) bbOkClick();
+}
+
+void TForm1_d::N23Click() {
+    ControlsToState();
+    {
+        const auto editor = std::make_unique<TForm5>(state_, [this] { bbOkClick(); }, this);
+        editor->exec();
+    }
+    StateToControls();
+}
+
+void TForm1_d::N25Click() {
+    ControlsToState();
+    SaveSettings(state_, settingsPath_);
+}
+
+void TForm1_d::F11Click() { ShowDocument("Help.rtf", "Помощь."); }
+
+void TForm1_d::N20Click() { ShowDocument("Metod.rtf", "О методе."); }
+
+void TForm1_d::ShowDocument(const char* fileName, const char* caption) {
+    if (viewer_) viewer_->ShowDocument(this, QString::fromUtf8(fileName), QString::fromUtf8(caption));
+}
+
+void TForm1_d::N9Click() {
+    const auto about = std::make_unique<TForm2>(this);
+    about->exec();
+}
+
+// Enter presses the default button and Esc the cancel button, unless the control that has
+// the focus takes the key itself (a focused button presses itself on Enter).
+void TForm1_d::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                bbOk->click();
+                return;
+            case Qt::Key_Escape:
+                bbClose->click();
+                return;
+            default:
+                break;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1_d::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) emit Closed();
+}
+
+}  // namespace morx
