@@ -1,0 +1,36 @@
+#include "force_model.h"
+
+#include "fixed_format.h"
+#include "force_coefficients.h"
+#include "result_texts.h"
+
+namespace morx {
+
+bool CalculateForce(MainState& state, std::int32_t d) {
+    state.CoefA = Real6();
+    state.CoefB = Real6();
+    const CoefficientRow* row = FindCoefficients(state.NodeIndex);
+    if (row) {
+        const CoefficientPair& pair = row->ForFit(state.SelectedFit);
+        state.CoefA = pair.a.value;
+        state.CoefB = pair.b.value;
+    }
+    // Two roundings in extended precision: the product, then the sum. The stored force is
+    // rounded once more to Real6, and everything after works with that stored value.
+    const Working product = state.CoefA.value() * static_cast<Working>(d);
+    const Working sum = product + state.CoefB.value();
+    state.ForceValue = Real6::Nearest(sum);
+    return row != nullptr;
+}
+
+void OutputForce(MainState& state, bool found) {
+    state.ForceText = FormatFixed(state.ForceValue.value(), 3, state.DecimalSeparator);
+    if (found && state.ForceValue.value() > 0) {
+        state.Label1Caption = kForcePrefix + state.ForceText + kTonnesSuffix;
+    } else {
+        state.ForceText.clear();
+        state.Label1Caption = kForceNotDetermined;
+    }
+}
+
+}  // namespace morx

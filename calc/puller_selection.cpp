@@ -1,0 +1,71 @@
+#include "puller_selection.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "fixed_format.h"
+#include "force_model.h"
+#include "puller_thresholds.h"
+#include "result_texts.h"
+
+namespace morx {
+
+namespace {
+
+// A capacity text is wrapped into "Необходим съемник ... т."; a verdict is longer and
+// stands alone.
+constexpr std::size_t kLongestCapacityText = 10;
+
+std::size_t CharacterCount(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Returns false when the table has no row for the node.
+bool StandardMethod(MainState& state, std::int32_t d) {
+    const ThresholdRow* row = FindThresholds(state.NodeIndex);
+    if (!row) return false;
+    for (const Threshold& entry : row->ForFit(state.SelectedFit)) {
+        if (entry.limit >= d) {
+            state.PullerText = entry.capacity;
+            break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string UserSeriesPuller(const MainState& state, Real6 force) {
+    // A damaged count from the settings file is held to the series' bounds.
+    const int count = std::clamp(state.PullerCount, 1, kMaxPullers);
+    const auto& series = state.PullerSeries;
+    if (series[count - 1] < force) return force.value() > kHydraulicAboveTonnes ? kHydraulicVerdict : kPullerNotDetermined;
+    int chosen = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+        if (series[i] < force) chosen = i + 1;
+    }
+    return FormatCapacity(series[chosen], state.DecimalSeparator);
+}
+
+void SelectPuller(MainState& state, std::int32_t d) {
+    state.PullerText.clear();
+    bool lookedUp = true;
+    if (state.StandardSeries) {
+        lookedUp = StandardMethod(state, d);
+    } else {
+        CalculateForce(state, d);  // a node without a row computes with 0 and 0
+        state.PullerText = UserSeriesPuller(state, state.ForceValue);
+    }
+
+    if (state.PullerText.empty()) {
+        state.Label1Caption.clear();
+    } else if (CharacterCount(state.PullerText) <= kLongestCapacityText) {
+        state.Label1Caption = kPullerPrefix + state.PullerText + kTonnesSuffix;
+    } else {
+        state.Label1Caption = state.PullerText;
+    }
+    if (!lookedUp) state.Label1Caption = kPullerNotDetermined;
+}
+
+}  // namespace morx
