@@ -1,0 +1,175 @@
+#include "table_options.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "calc/catalogue.h"
+#include "calc/entry_parser.h"
+#include "calc/fixed_format.h"
+#include "calc/main_state.h"
+
+namespace morx::table {
+
+namespace {
+
+std::optional<std::int32_t> ReadInteger(const std::string& text) {
+    std::int32_t value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    if (first == last || *first == '+') return std::nullopt;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
+std::size_t CodePoints(const std::string& utf8) {
+    std::size_t count = 0;
+    for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// One character that cannot be mistaken for a part of a number or of the TSV layout.
+void CheckSeparator(const std::string& separator) {
+    if (CodePoints(separator) != 1) throw UsageError("--separator: '" + separator + "' is not one character");
+    const char c = separator[0];
+    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e' ||
+        static_cast<unsigned char>(c) <= ' ') {
+        throw UsageError("--separator: '" + separator + "' cannot separate decimals");
+    }
+}
+
+std::int32_t ReadNode(const std::string& text) {
+    const auto node = ReadInteger(text);
+    if (!node || *node < 0 || *node >= kCatalogueSize) {
+        throw UsageError("--node: '" + text + "' is not a catalogue node (0 to 68)");
+    }
+    return *node;
+}
+
+// As the series editor takes it: each entry parsed with the separator in force, 1 to 10
+// ascending capacities greater than 0.
+std::vector<Real6> ReadSeries(const std::string& list, const std::string& separator) {
+    std::vector<std::string> entries;
+    std::istringstream words(list);
+    for (std::string word; std::getline(words, word, ' ');) {
+        if (!word.empty()) entries.push_back(word);
+    }
+    if (entries.empty() || entries.size() > static_cast<std::size_t>(kMaxPullers)) {
+        throw UsageError("--series: 1 to 10 capacities are needed, got " + std::to_string(entries.size()));
+    }
+    std::vector<Real6> series;
+    for (const std::string& entry : entries) {
+        const Real6 capacity = ParseEntry(entry, separator);
+        if (!(capacity.value() > 0)) {
+            throw UsageError("--series: '" + entry + "' is not a capacity greater than 0 (decimal separator '" +
+                             separator + "')");
+        }
+        if (!series.empty() && !(series.back() < capacity)) {
+            throw UsageError("--series: '" + entry + "' does not exceed " + FormatCapacity(series.back(), separator) +
+                             "; the series must ascend");
+        }
+        series.push_back(capacity);
+    }
+    return series;
+}
+
+}  // namespace
+
+TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::string& localeSeparator) {
+    TableOptions options;
+    std::optional<std::string> nodeText, seriesText, separator, hintsText;
+    auto once = [](auto& slot, const std::string& name) {
+        if (slot) throw UsageError(name + ": given twice");
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::optional<std::string>& slot) {
+            once(slot, arg);
+            if (i + 1 >= args.size()) throw UsageError(arg + ": a value is missing");
+            slot = args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--all") {
+            if (options.all) throw UsageError("--all: given twice");
+            options.all = true;
+        } else if (arg == "--designations") {
+            if (options.designations) throw UsageError("--designations: given twice");
+            options.designations = true;
+        } else if (arg == "--node") {
+            value(nodeText);
+        } else if (arg == "--series") {
+            value(seriesText);
+        } else if (arg == "--separator") {
+            value(separator);
+        } else if (arg == "--d") {
+            value(options.diameterText);
+        } else if (arg == "--hints") {
+            value(hintsText);
+        } else {
+            throw UsageError("'" + arg + "': unknown argument (see --help)");
+        }
+    }
+    if (options.help) return options;
+
+    options.separator = separator.value_or(localeSeparator);
+    CheckSeparator(options.separator);
+    if (nodeText) options.node = ReadNode(*nodeText);
+
+    if (hintsText) {
+        const std::pair<bool, const char*> others[] = {{options.all, "--all"},
+                                                       {nodeText.has_value(), "--node"},
+                                                       {seriesText.has_value(), "--series"},
+                                                       {options.designations, "--designations"},
+                                                       {options.diameterText.has_value(), "--d"}};
+        for (const auto& [given, name] : others) {
+            if (given) throw UsageError(std::string("--hints: prints the hints alone, without ") + name);
+        }
+        options.hintsDiameter = ReadInteger(*hintsText);
+        if (!options.hintsDiameter) throw UsageError("--hints: '" + *hintsText + "' is not a whole diameter in mm");
+        return options;
+    }
+
+    if (options.all && options.node) throw UsageError("--all: cannot be combined with --node");
+    if (!options.all && !options.node) throw UsageError("nothing to print: give --all, --node N or --hints D");
+    if (options.diameterText) {
+        if (!options.node) throw UsageError("--d: needs --node N");
+        if (options.diameterText->find_first_of("\t\r\n") != std::string::npos) {
+            throw UsageError("--d: a tab or line break cannot stand in a table cell");
+        }
+    } else if (options.node && IsCategoryNode(*options.node)) {
+        throw UsageError("--node: " + *nodeText + " is a category node and has no table (with --d TEXT the command runs on it)");
+    }
+    if (seriesText) options.series = ReadSeries(*seriesText, options.separator);
+    return options;
+}
+
+std::string Usage() {
+    return R"(usage: morx-table (--all | --node N) [--series "LIST"] [--separator C] [--designations]
+       morx-table --node N --d TEXT [--series "LIST"] [--separator C] [--designations]
+       morx-table --hints D
+       morx-table --help
+
+Prints, as tab-separated columns with a header line, the result line of the Result command
+in force mode and in puller mode for every series node (--all) or one node (--node N),
+every fit (n6, m6, k6) and every valid diameter from the node's smallest to its largest
+in steps of 5 mm.
+
+  --all              every series node of the catalogue
+  --node N           the catalogue node N (0 to 68)
+  --d TEXT           with --node: one row per fit for exactly this diameter field text,
+                     validation messages included; category nodes are allowed
+  --series "LIST"    a user puller series instead of the standard one: 1 to 10 ascending
+                     capacities in tonnes, separated by spaces, e.g. "1 2 3 5 10 15 30"
+  --separator C      the decimal separator of the output and of --series
+                     (default: the locale's, from LC_NUMERIC)
+  --designations     adds the columns designations and gost (the designation line and its hint)
+  --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated
+  --help             prints this text
+
+Bad arguments give a one-line error and exit code 2.
+)";
+}
+
+}  // namespace morx::table

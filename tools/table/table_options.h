@@ -1,0 +1,36 @@
+#pragma once
+// The command line of morx-table.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/real6.h"
+
+namespace morx::table {
+
+struct TableOptions {
+    bool help = false;
+    bool all = false;                            // every series node
+    std::optional<std::int32_t> node;            // one node
+    std::optional<std::string> diameterText;     // --d: the field's exact text, one row per fit
+    std::optional<std::int32_t> hintsDiameter;   // --hints: the fit hints alone
+    std::optional<std::vector<Real6>> series;    // a user series instead of the standard one
+    std::string separator;                       // decimal separator of output and --series
+    bool designations = false;                   // the designation columns
+};
+
+// A bad command line; the text names the argument.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `localeSeparator` is used when --separator is not given.
+TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::string& localeSeparator);
+
+std::string Usage();
+
+}  // namespace morx::table

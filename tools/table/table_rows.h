@@ -1,0 +1,29 @@
+#pragma once
+// The rows of the table: for a node, a fit and a diameter field text, the result line of
+// each mode as the Result command writes it, and on request the designation line.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/main_state.h"
+#include "table_options.h"
+
+namespace morx::table {
+
+struct TableRow {
+    std::int32_t node;
+    Fit fit;
+    std::string diameter;  // the field text
+    std::string force;     // the result line in force mode
+    std::string puller;    // the result line in puller mode
+    std::string designations, gost;  // filled only when asked for
+};
+
+// Rows by node, then fit (n6, m6, k6), then d from the node's minimum to its maximum in
+// steps of 5; with --d one row per fit for that text.
+std::vector<TableRow> BuildRows(const TableOptions& options);
+
+const char* FitName(Fit fit);
+
+}  // namespace morx::table
