@@ -1,0 +1,13 @@
+#pragma once
+// The program's icon and the document viewer's icon.
+#include <QImage>
+
+namespace picgen {
+
+// Drawn on a transparent ground at `size` pixels. At 32 pixels the drawing keeps to
+// whole pixels and to the sixteen icon colours, so that the 16-colour icon loses nothing;
+// larger sizes are smoothed for the desktop's icon theme.
+QImage ProgramIcon(int size);
+QImage ViewerIcon(int size);
+
+}  // namespace picgen
