@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
+
+#include "tests/reference/text_pattern.h"
 
 namespace morx {
 namespace {
@@ -38,10 +39,11 @@ TEST(DesignationTable, EveryRuleBelongsToTheEntryOfItsNode) {
 }
 
 TEST(DesignationTable, StandardsAreGostNumbersWithTheirYear) {
-    const std::regex form("ГОСТ  [0-9]{3,4}-[0-9]{2}");
     for (std::int32_t node = 0; node <= 68; ++node) {
         if (const DesignationEntry* entry = FindDesignationEntry(node)) {
-            EXPECT_TRUE(std::regex_match(std::string(entry->standard), form)) << "node " << node;
+            EXPECT_TRUE(MatchesPattern(entry->standard, "ГОСТ  ###-##") ||
+                        MatchesPattern(entry->standard, "ГОСТ  ####-##"))
+                << "node " << node;
         }
     }
 }

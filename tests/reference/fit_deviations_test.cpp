@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <regex>
 #include <string>
+
+#include "tests/reference/text_pattern.h"
 
 namespace morx {
 namespace {
@@ -51,12 +52,10 @@ TEST(FitDeviations, EveryMultipleOfFiveUpTo1000IsInExactlyOneRow) {
 }
 
 TEST(FitDeviations, TextsGiveUpperThenLowerDeviationInMillimetres) {
-    const std::regex form(R"(\+0,(\d{3}); \+0,(\d{3}))");
     for (const FitDeviationRow& row : kFitDeviationRows) {
-        for (const char* text : row.hints) {
-            std::cmatch parts;
-            ASSERT_TRUE(std::regex_match(text, parts, form)) << text;
-            EXPECT_GE(std::stoi(parts[1]), std::stoi(parts[2])) << text;
+        for (const std::string text : row.hints) {
+            ASSERT_TRUE(MatchesPattern(text, "+0,###; +0,###")) << text;
+            EXPECT_GE(text.substr(3, 3), text.substr(11, 3)) << text;  // upper, then lower
         }
     }
 }
