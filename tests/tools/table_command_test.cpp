@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "calc/catalogue.h"
+#include "calc/result_command.h"
+#include "calc/result_texts.h"
+#include "run_table.h"
+
+namespace morx {
+namespace {
+
+using testing::RunTable;
+using testing::TsvRows;
+
+const char* const kFitNames[] = {"n6", "m6", "k6"};
+
+// The line the Result command writes for a row, computed here in the test's own process.
+std::string ExpectedLine(int node, int fit, const std::string& text, bool force, const std::string& separator) {
+    MainState state;
+    state.DecimalSeparator = separator;
+    state.NodeIndex = node;
+    state.MinValue = Catalogue()[node].dMin;
+    state.MaxValue = Catalogue()[node].dMax;
+    state.SpinEdit1Text = text;
+    state.SelectedFit = static_cast<Fit>(fit);
+    state.N16Checked = force;
+    ResultCommand(state);
+    return state.Label1Caption;
+}
+
+TEST(TableCommand, AllPrintsEverySeriesNodeFitAndDiameterInOrder) {
+    const auto run = RunTable({"--all", "--separator", ","});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto rows = TsvRows(run.out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"node", "fit", "d", "force", "puller"}));
+    std::size_t next = 1;
+    for (const CatalogueNode& node : Catalogue()) {
+        if (!node.series) continue;
+        for (int fit = 0; fit < 3; ++fit) {
+            for (int d = node.dMin; d <= node.dMax; d += 5, ++next) {
+                ASSERT_LT(next, rows.size());
+                const std::string text = std::to_string(d);
+                EXPECT_EQ(rows[next], (std::vector<std::string>{std::to_string(node.index), kFitNames[fit], text,
+                                                                ExpectedLine(node.index, fit, text, true, ","),
+                                                                ExpectedLine(node.index, fit, text, false, ",")}));
+            }
+        }
+    }
+    EXPECT_EQ(next, rows.size());
+}
+
+TEST(TableCommand, WorkedExampleRow) {
+    const auto run = RunTable({"--node", "10", "--separator", ",", "--designations"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = TsvRows(run.out);
+    EXPECT_EQ(rows[0].size(), 7u);
+    EXPECT_EQ(rows[0][5], "designations");
+    EXPECT_EQ(rows[0][6], "gost");
+    EXPECT_EQ(rows.size(), 1u + 3 * 41);
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"10", "n6", "40", "Сила распрессовки P=2,600 т.",
+                                                 "Необходим съемник 3 т.", "208  ", "ГОСТ  8338-75"}));
+}
+
+TEST(TableCommand, SeparatorComesFromTheOptionOrTheLocale) {
+    for (const auto& [args, expected] :
+         {std::pair{std::vector<std::string>{"--node", "2", "--separator", "."}, "Сила распрессовки P=1.709 т."},
+          {std::vector<std::string>{"--node", "2"}, "Сила распрессовки P=1.709 т."},  // the C locale
+          {std::vector<std::string>{"--node", "2", "--separator", ","}, "Сила распрессовки P=1,709 т."}}) {
+        const auto run = RunTable(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(TsvRows(run.out)[1][3], expected);
+    }
+}
+
+TEST(TableCommand, UserSeriesIsParsedAsTheEditorParsesIt) {
+    auto run = RunTable({"--node", "29", "--series", "1 2 3 5 10 15 30", "--separator", ","});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(TsvRows(run.out)[1][4], "Необходим съемник 15 т.");  // the standard table says 10
+
+    run = RunTable({"--node", "10", "--series", "2,5  7,5", "--separator", ","});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = TsvRows(run.out);
+    EXPECT_EQ(rows[1][4], "Необходим съемник 2,5 т.");                 // d = 20, P = 0.96
+    EXPECT_EQ(rows[41][4], std::string(kPullerNotDetermined));        // d = 220, P above 7.5 and below 30
+
+    run = RunTable({"--node", "10", "--series", "2.5 7.5", "--separator", "."});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(TsvRows(run.out)[1][4], "Необходим съемник 2.5 т.");
+}
+
+TEST(TableCommand, FieldTextRunsTheWholeCommand) {
+    struct Case {
+        const char* node;
+        const char* text;
+        const char* readAs;   // the text the command treats it as
+        const char* message;  // the validation message, if any
+    };
+    const Case cases[] = {
+        {"10", "17", "17", kDiameterOutOfRange},
+        {"10", "23", "23", kDiameterNotMultipleOf5},
+        {"10", "", "20", nullptr},  // no integer: the range minimum
+        {"10", "abc", "20", nullptr},
+        {"5", "5", "5", kNotASeries},
+        {"5", "7", "7", kDiameterNotMultipleOf5},
+    };
+    for (const Case& c : cases) {
+        const auto run = RunTable({"--node", c.node, "--d", c.text, "--separator", ","});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto rows = TsvRows(run.out);
+        ASSERT_EQ(rows.size(), 4u) << c.text;
+        for (int fit = 0; fit < 3; ++fit) {
+            const auto& row = rows[fit + 1];
+            EXPECT_EQ(row[1], kFitNames[fit]);
+            EXPECT_EQ(row[2], c.text);
+            EXPECT_EQ(row[3], ExpectedLine(std::stoi(c.node), fit, c.readAs, true, ","));
+            EXPECT_EQ(row[4], ExpectedLine(std::stoi(c.node), fit, c.readAs, false, ","));
+            if (c.message) {
+                EXPECT_EQ(row[3], c.message);
+                EXPECT_EQ(row[4], c.message);
+            }
+        }
+    }
+}
+
+TEST(TableCommand, HintsOfADiameter) {
+    auto run = RunTable({"--hints", "40"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "+0,033; +0,017\t+0,025; +0,009\t+0,018; +0,002\n");
+    run = RunTable({"--hints", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "\t\t\n");
+}
+
+TEST(TableCommand, BadArgumentsNameTheArgumentAndExitWithTwo) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "--all"},
+        {{"--bogus"}, "--bogus"},
+        {{"--node"}, "--node"},
+        {{"--node", "69"}, "--node"},
+        {{"--node", "x"}, "--node"},
+        {{"--node", "5"}, "--node"},  // a category node without --d
+        {{"--all", "--node", "3"}, "--all"},
+        {{"--all", "--d", "20"}, "--d"},
+        {{"--all", "--series", ""}, "--series"},
+        {{"--all", "--series", "3 2"}, "--series"},
+        {{"--all", "--series", "0 1"}, "--series"},
+        {{"--all", "--series", "1 2 3 4 5 6 7 8 9 10 11"}, "--series"},
+        {{"--all", "--series", "2.5", "--separator", ","}, "--series"},
+        {{"--all", "--separator", ""}, "--separator"},
+        {{"--all", "--separator", ",,"}, "--separator"},
+        {{"--all", "--separator", "5"}, "--separator"},
+        {{"--hints", "x"}, "--hints"},
+        {{"--hints", "40", "--all"}, "--hints"},
+        {{"--node", "10", "--d", "1\t2"}, "--d"},
+    };
+    for (const auto& [args, name] : cases) {
+        const auto run = RunTable(args);
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_EQ(run.out, "") << name;
+        EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
+    }
+}
+
+TEST(TableCommand, HelpPrintsTheUsage) {
+    const auto run = RunTable({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("usage: morx-table", 0), 0u);
+    for (const char* option : {"--all", "--node", "--series", "--separator", "--designations", "--d", "--hints"}) {
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace morx
