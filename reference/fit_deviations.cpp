@@ -12,7 +12,8 @@ const std::array<const char*, 3>* FitDeviationHints(std::int32_t d) {
 
 void RefreshFitHints(MainState& state) {
     const std::array<const char*, 3>* hints = FitDeviationHints(DiameterValue(state));
-    for (std::size_t fit = 0; fit < state.FitHints.size(); ++fit) state.FitHints[fit] = hints ? (*hints)[fit] : "";
+    for (std::size_t fit = 0; fit < state.FitHints.size(); ++fit)
+        state.FitHints[fit] = hints ? (*hints)[fit] : "";
 }
 
 }  // namespace morx

@@ -11,8 +11,8 @@
 namespace morx {
 
 struct FitDeviationRow {
-    std::int32_t first, last;           // diameters d in mm
-    std::array<const char*, 3> hints;   // n6, m6, k6: "upper; lower" in mm
+    std::int32_t first, last;          // diameters d in mm
+    std::array<const char*, 3> hints;  // n6, m6, k6: "upper; lower" in mm
 };
 
 // clang-format off

@@ -51,8 +51,9 @@ TEST(DesignationTable, StandardsAreGostNumbersWithTheirYear) {
 TEST(DesignationTable, PrefixesAreOneToFiveDigits) {
     for (const DesignationRule& rule : DesignationRules()) {
         EXPECT_TRUE(rule.prefix.size() >= 1 && rule.prefix.size() <= 5) << rule.prefix;
-        EXPECT_TRUE(std::all_of(rule.prefix.begin(), rule.prefix.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            << rule.prefix;
+        EXPECT_TRUE(std::all_of(rule.prefix.begin(), rule.prefix.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        })) << rule.prefix;
     }
 }
 
@@ -62,7 +63,8 @@ TEST(DesignationTable, DiametersAreMultiplesOfFiveFrom20To950) {
         for (std::int32_t d = 0; d < DiameterSet::kLimit; ++d) {
             if (!rule.diameters.Contains(d)) continue;
             ++members;
-            EXPECT_TRUE(d % 5 == 0 && d >= 20 && d <= 950) << "rule " << rule.node << " " << rule.prefix << ": " << d;
+            EXPECT_TRUE(d % 5 == 0 && d >= 20 && d <= 950)
+                << "rule " << rule.node << " " << rule.prefix << ": " << d;
         }
         EXPECT_GT(members, 0) << "rule " << rule.node << " " << rule.prefix;
     }

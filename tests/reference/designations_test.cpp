@@ -10,6 +10,9 @@
 namespace morx {
 namespace {
 
+constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
 struct LineCase {
     std::int32_t node;
     std::string fieldText;
@@ -19,7 +22,8 @@ struct LineCase {
 
 // Runs the builder on a state whose line still shows something else, so that every call
 // must rebuild both texts from scratch.
-std::pair<std::string, std::string> Line(std::int32_t node, const std::string& fieldText, std::int32_t minValue = 5) {
+std::pair<std::string, std::string> Line(std::int32_t node, const std::string& fieldText,
+                                         std::int32_t minValue = 5) {
     MainState state;
     state.NodeIndex = node;
     state.SpinEdit1Text = fieldText;
@@ -77,15 +81,16 @@ TEST(Designations, SlashFormFrom500Up) {
 
 TEST(Designations, FieldTextThatIsNoIntegerCountsAsTheMinimum) {
     // Node 10 (range 20 to 220) while the user empties the field and types 40.
-    ExpectLines({
-                    {10, "", "204  ", "ГОСТ  8338-75"},
-                    {10, "4", "--  --  --  --", "ГОСТ  8338-75"},
-                    {10, "40", "208  ", "ГОСТ  8338-75"},
-                    {10, "abc", "204  ", "ГОСТ  8338-75"},
-                    {10, "-", "204  ", "ГОСТ  8338-75"},
-                    {10, "+40", "208  ", "ГОСТ  8338-75"},
-                },
-                20);
+    ExpectLines(
+        {
+            {10, "", "204  ", "ГОСТ  8338-75"},
+            {10, "4", "--  --  --  --", "ГОСТ  8338-75"},
+            {10, "40", "208  ", "ГОСТ  8338-75"},
+            {10, "abc", "204  ", "ГОСТ  8338-75"},
+            {10, "-", "204  ", "ГОСТ  8338-75"},
+            {10, "+40", "208  ", "ГОСТ  8338-75"},
+        },
+        20);
 }
 
 TEST(Designations, DiametersWithoutDesignationShowThePlaceholderAndTheStandard) {
@@ -94,18 +99,18 @@ TEST(Designations, DiametersWithoutDesignationShowThePlaceholderAndTheStandard) 
 }
 
 TEST(Designations, NodesWithoutEntryShowThePlaceholderAndNoHint) {
-    const std::int32_t nodes[] = {0,  1,  5,  13, 18, 23, 28, 34, 35, 43, 45, 49, 53, 61, 66,
-                                  -1, 69, 71, std::numeric_limits<std::int32_t>::min(),
-                                  std::numeric_limits<std::int32_t>::max()};
+    // The category nodes, then indexes outside the catalogue.
+    const std::int32_t nodes[] = {0,  1,  5,  13, 18, 23, 28, 34, 35,      43,
+                                  45, 49, 53, 61, 66, -1, 69, 71, kIntMin, kIntMax};
     for (std::int32_t node : nodes)
         for (const char* text : {"20", "40", "90", "500"}) ExpectLines({{node, text, "--  --  --  --", ""}});
 }
 
 TEST(Designations, BoreCode) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {5, "01"},   {10, "02"},   {15, "03"},        {20, "04"},        {40, "08"},      {45, "09"},
-        {50, "10"},  {100, "20"},  {495, "99"},       {500, " / 500"},   {630, " / 630"}, {950, " / 950"},
-        {0, "00"},   {7, "01"},    {8, "02"},         {1000, "1000"},    {-20, "-4"},
+        {5, "01"},  {10, "02"},  {15, "03"},  {20, "04"},      {40, "08"},      {45, "09"},
+        {50, "10"}, {100, "20"}, {495, "99"}, {500, " / 500"}, {630, " / 630"}, {950, " / 950"},
+        {0, "00"},  {7, "01"},   {8, "02"},   {1000, "1000"},  {-20, "-4"},
     };
     for (const auto& [d, code] : cases) EXPECT_EQ(BoreCode(d), code) << "d = " << d;
 }
