@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
+#include "calc/catalogue.h"
 #include "tests/reference/text_pattern.h"
 
 namespace morx {
@@ -23,6 +25,27 @@ TEST(DesignationTable, HasAnEntryForEverySeriesNodeAndNoOther) {
         entries += FindDesignationEntry(node) != nullptr;
     }
     EXPECT_EQ(entries, 54);
+}
+
+// The table agrees with the catalogue: entries exactly for its series nodes, and one standard
+// per bearing type, shared by its series (node 60 is a type and its own series).
+TEST(DesignationTable, FollowsTheCatalogue) {
+    std::map<std::int32_t, std::string_view> standardOfType;
+    std::set<std::string_view> standards;
+    std::int32_t type = -1;
+    for (const CatalogueNode& node : Catalogue()) {
+        const DesignationEntry* entry = FindDesignationEntry(node.index);
+        EXPECT_EQ(entry != nullptr, node.series) << "node " << node.index;
+        EXPECT_EQ(entry != nullptr, !IsCategoryNode(node.index)) << "node " << node.index;
+        if (node.level == 1) type = node.index;
+        if (!entry) continue;
+        const auto [known, added] = standardOfType.emplace(type, entry->standard);
+        EXPECT_EQ(known->second, entry->standard) << "node " << node.index;
+        if (added) {
+            EXPECT_TRUE(standards.insert(entry->standard).second) << "node " << node.index;
+        }
+    }
+    EXPECT_EQ(standardOfType.size(), 14u);
 }
 
 TEST(DesignationTable, EveryRuleBelongsToTheEntryOfItsNode) {
