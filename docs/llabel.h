@@ -1,0 +1,54 @@
+#pragma once
+// TLLabel: a label that looks and behaves like a hyperlink. A left click opens its target
+// through the desktop (a "mailto:" address starts the mail program, a web address the
+// browser); the label shows ActiveColor while the button is held down; the right button
+// offers a one-item menu that copies the caption.
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QMenu;
+
+class TLLabel : public QLabel {
+  Q_OBJECT
+  Q_PROPERTY(QString URL READ URL WRITE setURL)
+  Q_PROPERTY(QColor ActiveColor READ ActiveColor WRITE setActiveColor)
+
+ public:
+  // Hands a target to the desktop. Tests put a recorder here instead of the desktop.
+  using Opener = std::function<void(const QUrl&)>;
+
+  explicit TLLabel(QWidget* parent = nullptr);
+
+  QString URL() const { return url_; }
+  void setURL(const QString& url) { url_ = url; }
+  QColor ActiveColor() const { return activeColor_; }
+  void setActiveColor(const QColor& color) { activeColor_ = color; }
+  void setOpener(Opener opener) { opener_ = std::move(opener); }
+
+  // The colour the text is drawn in.
+  QColor FontColor() const;
+  void SetFontColor(const QColor& color);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void Click();
+  void CopyItemClick();
+
+  QString url_;
+  std::optional<QColor> savedColor_;  // set while the left button is held down on the label
+  QColor activeColor_{128, 0, 128};
+  QMenu* popupMenu_;  // owned by the label, freed with it
+  QAction* copyItem_;
+  Opener opener_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// TForm2: the About box. Created afresh for every showing, shown modally, closed only by its
+// OK button (a click or Enter); it has no title-bar buttons and Esc does not close it.
+
+#include <QDialog>
+
+#include "ui_tform2.h"
+
+class TForm2 : public QDialog, public Ui::TForm2 {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};

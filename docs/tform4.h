@@ -1,0 +1,54 @@
+#pragma once
+// TForm4: the document viewer. One instance lives for the whole run; it shows one RTF document
+// at a time, read-only, lets the user copy a selection and print the document. While it shows,
+// the main window is disabled as a whole, so the viewer is a window of its own (no parent).
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPrinter>
+#include <QSize>
+#include <QString>
+
+#include "ui_tform4.h"
+
+class QMenu;
+class QPrintDialog;
+
+class TForm4 : public QMainWindow, public Ui::TForm4 {
+  Q_OBJECT
+
+ public:
+  explicit TForm4(QWidget* parent = nullptr);
+
+  // Shows documentDir/fileName under the caption and disables mainWindow until the viewer
+  // closes. A missing file does nothing. A file that cannot be read throws std::runtime_error
+  // with the system's description, one that is not valid RTF throws morx::RtfError; both are
+  // thrown before anything changes, so the main window is never left disabled.
+  void ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption);
+
+  // Prints the whole document on the printer, page by page over its printable area.
+  void PrintDocument(QPrinter& printer);
+
+  QMenu* PopupMenu1;
+  QAction* N2;
+  QPrintDialog* PrintDialog1 = nullptr;  // made at the first printing: it queries the print system
+
+  // Where the documents lie: the executable's directory.
+  QString documentDir;
+  // The printer PrintDialog1 sets up.
+  QPrinter printer;
+
+  void FormClose();
+  void N1Click();
+  void N3Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void KeepFixedBorder();
+
+  QSize restoredSize_;
+  QPointer<QWidget> mainWindow_;
+};
