@@ -18,6 +18,7 @@
 #include "docs/tform4.h"
 #include "reference/designations.h"
 #include "reference/fit_deviations.h"
+#include "resources/glyph_icon.h"
 #include "settings/tform5.h"
 
 namespace morx {
@@ -45,6 +46,10 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // client area 532 x 369, menu above it
     for (QAction* line : {N18, N11, N21, N22, N24, N19, N13}) line->setSeparator(true);
+    bbOk->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_result.bmp")));
+    bbClose->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_exit.bmp")));
+    bbOk->setIconSize(QSize(18, 18));
+    bbClose->setIconSize(QSize(18, 18));
 
     auto* resultModes = new QActionGroup(this);  // group 10: checking one unchecks the other
     resultModes->addAction(N15);
@@ -60,6 +65,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     hints_ = new HintSwitch({TreeView1, GroupBox2, SpinEdit1, RadioButton1, RadioButton2, RadioButton3, Label3}, this);
     state_.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     FillCatalogue();
+    TreeView1->setCurrentItem(nullptr);  // no node becomes current by itself when the tree gets the focus
     Label1->adjustSize();
     Label3->adjustSize();
 

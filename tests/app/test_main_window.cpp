@@ -1,0 +1,583 @@
+// The main window driven through its real widgets on the offscreen platform: the worked
+// example, every row of the event table, the diameter field's rules, the hint switch, the
+// keys, and the standard error box.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "app/application.h"
+#include "app/tform1_d.h"
+#include "calc/result_command.h"
+#include "docs/program_title.h"
+#include "window_driver.h"
+
+using namespace morx;
+using namespace morx::test;
+
+namespace {
+
+const QString kTitle = QString::fromUtf8(kProgramTitle);
+
+// A shown main window with its settings in a directory of its own, counting the runs of the
+// real Result command.
+struct Fixture {
+    QTemporaryDir dir;
+    int runs = 0;
+    std::unique_ptr<TForm1_d> window;
+
+    explicit Fixture(const QString& settingsName = QStringLiteral("MORX.CFG"),
+                     const std::function<void(const QDir&)>& prepare = {}) {
+        if (prepare) prepare(QDir(dir.path()));
+        window = std::make_unique<TForm1_d>(dir.filePath(settingsName), [this](MainState& state) {
+            ++runs;
+            ResultCommand(state);
+        });
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
+    }
+    TForm1_d& w() { return *window; }
+};
+
+// What the next modal message box showed; the box is closed with its OK button.
+struct SeenBox {
+    bool shown = false;
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+void CloseNextBox(SeenBox& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            CloseNextBox(seen);  // not up yet
+            return;
+        }
+        seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+}
+
+// The tooltip that resting the mouse on the widget shows; empty when none shows.
+QString RestMouseOn(QWidget* widget) {
+    for (QWidget* shown : QApplication::topLevelWidgets())  // the last tip goes at once
+        if (shown->inherits("QTipLabel")) shown->hide();
+    QWidget* target = widget;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) target = area->viewport();
+    const QPoint at = target->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QString Separator() { return QLocale::system().decimalPoint(); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutFollowsTheTable_data();
+    void layoutFollowsTheTable();
+    void startsAsTheLayoutSays();
+    void workedExampleEndToEnd();
+    void eventTableThenResult_data();
+    void eventTableThenResult();
+    void switchingDynamicOutputOnRecomputesNothing();
+    void typingIntoAnEmptyFieldRecomputesPerKeystroke();
+    void fieldTakesOnlyItsCharacters_data();
+    void fieldTakesOnlyItsCharacters();
+    void steppingClamps_data();
+    void steppingClamps();
+    void focusLossClamps_data();
+    void focusLossClamps();
+    void hintSwitch();
+    void escapeEndsTheProgramFromEveryControl_data();
+    void escapeEndsTheProgramFromEveryControl();
+    void enterPressesTheFocusedButton();
+    void treeCommandsCollapseAndExpand();
+    void standardErrorBoxText_data();
+    void standardErrorBoxText();
+    void errorEscapingAHandlerIsShown_data();
+    void errorEscapingAHandlerIsShown();
+    void failedSaveIsShownAndTheWindowStaysUsable();
+    void failedLoadAppliesNothing_data();
+    void failedLoadAppliesNothing();
+};
+
+void MainWindowTest::layoutFollowsTheTable_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+    // clang-format off
+    QTest::newRow("TreeView1")    << "TreeView1"    << QRect(0,   0,   532, 273);
+    QTest::newRow("Label2")       << "Label2"       << QRect(8,   280, 201, 13);
+    QTest::newRow("RadioGroup1")  << "RadioGroup1"  << QRect(0,   296, 185, 41);
+    QTest::newRow("RadioButton1") << "RadioButton1" << QRect(8,   312, 57,  17);
+    QTest::newRow("RadioButton2") << "RadioButton2" << QRect(64,  312, 57,  17);
+    QTest::newRow("RadioButton3") << "RadioButton3" << QRect(120, 312, 57,  17);
+    QTest::newRow("GroupBox1")    << "GroupBox1"    << QRect(192, 296, 65,  41);
+    QTest::newRow("SpinEdit1")    << "SpinEdit1"    << QRect(192, 315, 65,  22);
+    QTest::newRow("GroupBox2")    << "GroupBox2"    << QRect(264, 296, 265, 41);
+    QTest::newRow("bbOk")         << "bbOk"         << QRect(0,   344, 257, 25);
+    QTest::newRow("bbClose")      << "bbClose"      << QRect(264, 344, 265, 25);
+    // clang-format on
+}
+
+void MainWindowTest::layoutFollowsTheTable() {
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    Fixture f;
+    auto* widget = f.w().findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(f.w().centralWidget()->size(), QSize(532, 369));
+    QCOMPARE(f.w().minimumSize(), f.w().maximumSize());  // fixed border
+    QVERIFY(!(f.w().windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.w().windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(f.w().windowTitle(), kTitle);
+}
+
+void MainWindowTest::startsAsTheLayoutSays() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    QCOMPARE(w.TreeView1->topLevelItemCount(), 2);
+    int nodes = 0;
+    for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it) ++nodes;
+    QCOMPARE(nodes, 69);
+    QCOMPARE(NodeAt(w.TreeView1, 34)->text(0), QString::fromUtf8("Роликоподшипники"));
+    QCOMPARE(NodeAt(w.TreeView1, 60)->childCount(), 0);
+    QCOMPARE(w.TreeView1->currentItem(), nullptr);  // no node selected by the program
+    QCOMPARE(w.SpinEdit1->Text(), QStringLiteral("5"));
+    QCOMPARE(w.Label1->text(), QString());
+    QCOMPARE(w.Label3->text(), QStringLiteral("--  --  --  --"));
+    QVERIFY(w.RadioButton1->isChecked());
+    QVERIFY(!w.N6->isChecked());
+    QVERIFY(w.N7->isChecked());
+    QVERIFY(w.N15->isChecked());
+    QVERIFY(!w.N16->isChecked());
+    QCOMPARE(w.RadioButton1->toolTip(), QStringLiteral("+0,016; +0,008"));
+    QCOMPARE(w.RadioButton2->toolTip(), QStringLiteral("+0,012; +0,004"));
+    QCOMPARE(w.RadioButton3->toolTip(), QStringLiteral("+0,009; +0,001"));
+    QCOMPARE(QFile(f.dir.filePath("MORX.CFG")).size(), 68);  // a first start creates the file
+    // The first Result without a selection refuses the category node 0.
+    QTest::mouseClick(w.bbOk, Qt::LeftButton);
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Не верно выбран тип или серия подш-ка."));
+}
+
+void MainWindowTest::workedExampleEndToEnd() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    ClickNode(w, 10);
+    QCOMPARE(w.SpinEdit1->Text(), QStringLiteral("20"));
+    QCOMPARE(w.SpinEdit1->MinValue(), 20);
+    QCOMPARE(w.SpinEdit1->MaxValue(), 220);
+    TypeDiameter(w, QStringLiteral("40"));
+    QTest::keyClick(w.SpinEdit1, Qt::Key_Return);
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
+    QCOMPARE(w.Label3->text(), QStringLiteral("208  "));
+    QCOMPARE(w.Label3->toolTip(), QString::fromUtf8("ГОСТ  8338-75"));
+    QCOMPARE(w.RadioButton1->toolTip(), QStringLiteral("+0,033; +0,017"));
+
+    Choose(w.N16);
+    QVERIFY(w.N16->isChecked());
+    QVERIFY(!w.N15->isChecked());
+    QTest::keyClick(w.SpinEdit1, Qt::Key_Return);
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Сила распрессовки P=2") + Separator() + QString::fromUtf8("600 т."));
+}
+
+// Each row acts once on a window with node 10 selected and 40 in the field; the figures are
+// the runs of the Result command with dynamic output on and off.
+using Action = std::function<void(TForm1_d&)>;
+Q_DECLARE_METATYPE(Action)
+
+void MainWindowTest::eventTableThenResult_data() {
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("runsDynamic");
+    QTest::addColumn<int>("runsStatic");
+    auto key = [](auto widget, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return Action([=](TForm1_d& w) { QTest::keyClick(w.*widget, k, m); });
+    };
+    // clang-format off
+    QTest::newRow("select a series with another minimum: field change, then selection")
+        << Action([](TForm1_d& w) { ClickNode(w, 29); })  << 2 << 0;
+    QTest::newRow("select a node whose minimum is the text in the field")
+        << Action([](TForm1_d& w) { ClickNode(w, 27); }) << 1 << 0;
+    QTest::newRow("select a node with the keyboard")
+        << key(&TForm1_d::TreeView1, Qt::Key_Down)         << 2 << 0;
+    QTest::newRow("type a digit")          << key(&TForm1_d::SpinEdit1, Qt::Key_5)    << 1 << 0;
+    QTest::newRow("delete a digit")        << key(&TForm1_d::SpinEdit1, Qt::Key_Backspace) << 1 << 0;
+    QTest::newRow("Up key steps")          << key(&TForm1_d::SpinEdit1, Qt::Key_Up)   << 1 << 0;
+    QTest::newRow("another fit by mouse")
+        << Action([](TForm1_d& w) { QTest::mouseClick(w.RadioButton2, Qt::LeftButton); }) << 1 << 0;
+    QTest::newRow("the checked fit by mouse")
+        << Action([](TForm1_d& w) { QTest::mouseClick(w.RadioButton1, Qt::LeftButton); }) << 0 << 0;
+    QTest::newRow("another fit by arrow key") << Action([](TForm1_d& w) {
+        w.RadioButton1->setFocus();
+        QTest::keyClick(w.RadioButton1, Qt::Key_Right);
+        QVERIFY(w.RadioButton2->isChecked());
+    }) << 1 << 0;
+    QTest::newRow("bbOk")
+        << Action([](TForm1_d& w) { QTest::mouseClick(w.bbOk, Qt::LeftButton); }) << 1 << 1;
+    QTest::newRow("Enter in the field")    << key(&TForm1_d::SpinEdit1, Qt::Key_Return) << 1 << 1;
+    QTest::newRow("Enter in the tree")     << key(&TForm1_d::TreeView1, Qt::Key_Enter)  << 1 << 1;
+    QTest::newRow("N17")  << Action([](TForm1_d& w) { Choose(w.N17); }) << 1 << 1;
+    QTest::newRow("N15, already checked") << Action([](TForm1_d& w) { Choose(w.N15); }) << 1 << 0;
+    QTest::newRow("N16")  << Action([](TForm1_d& w) { Choose(w.N16); }) << 1 << 0;
+    QTest::newRow("N6")   << Action([](TForm1_d& w) { Choose(w.N6); })  << 0 << 0;
+    QTest::newRow("N7")   << Action([](TForm1_d& w) { Choose(w.N7); })  << 0 << 0;
+    QTest::newRow("N8")   << Action([](TForm1_d& w) { Choose(w.N8); })  << 0 << 0;
+    QTest::newRow("N10")  << Action([](TForm1_d& w) { Choose(w.N10); }) << 0 << 0;
+    QTest::newRow("Ctrl+H") << key(&TForm1_d::TreeView1, Qt::Key_H, Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("Ctrl+S") << key(&TForm1_d::TreeView1, Qt::Key_S, Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("N1")   << Action([](TForm1_d& w) { Choose(w.N1); })  << 0 << 0;
+    QTest::newRow("N2")   << Action([](TForm1_d& w) { Choose(w.N2); })  << 0 << 0;
+    QTest::newRow("N25")  << Action([](TForm1_d& w) { Choose(w.N25); }) << 0 << 0;
+    QTest::newRow("F1 without a viewer document") << key(&TForm1_d::SpinEdit1, Qt::Key_F1) << 0 << 0;
+    // clang-format on
+}
+
+void MainWindowTest::eventTableThenResult() {
+    QFETCH(Action, action);
+    QFETCH(int, runsDynamic);
+    QFETCH(int, runsStatic);
+    for (const bool dynamic : {true, false}) {
+        Fixture f;
+        TForm1_d& w = f.w();
+        ClickNode(w, 10);
+        TypeDiameter(w, QStringLiteral("40"));
+        if (dynamic) Choose(w.N6);
+        QCOMPARE(w.N6->isChecked(), dynamic);
+        f.runs = 0;
+        action(w);
+        QCOMPARE(f.runs, dynamic ? runsDynamic : runsStatic);
+    }
+}
+
+void MainWindowTest::switchingDynamicOutputOnRecomputesNothing() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    ClickNode(w, 10);
+    TypeDiameter(w, QStringLiteral("40"));
+    QCOMPARE(w.Label1->text(), QString());
+    Choose(w.N6);
+    QCOMPARE(w.Label1->text(), QString());  // unchanged until the next change
+    QTest::mouseClick(w.RadioButton2, Qt::LeftButton);
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
+    Choose(w.N6);  // off again: the line keeps its last text
+    TypeDiameter(w, QStringLiteral("17"));
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
+}
+
+void MainWindowTest::typingIntoAnEmptyFieldRecomputesPerKeystroke() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    ClickNode(w, 10);
+    Choose(w.N6);
+    QTest::keyClick(w.SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.SpinEdit1, Qt::Key_Backspace);
+    QCOMPARE(w.SpinEdit1->Text(), QString());
+    QCOMPARE(w.Label3->text(), QStringLiteral("204  "));  // empty counts as the minimum 20
+    QTest::keyClick(w.SpinEdit1, Qt::Key_3);
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Значение диаметра за пределами доп-го."));
+    QCOMPARE(w.RadioButton1->toolTip(), QString());  // 3 is in no row
+    QTest::keyClick(w.SpinEdit1, Qt::Key_5);
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
+    QCOMPARE(w.RadioButton1->toolTip(), QStringLiteral("+0,033; +0,017"));
+}
+
+void MainWindowTest::fieldTakesOnlyItsCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    const QString sep = Separator();
+    QTest::newRow("digits") << "40" << "40";
+    QTest::newRow("at most three characters") << "12345" << "123";
+    QTest::newRow("letters and blanks refused") << "4a b0" << "40";
+    QTest::newRow("signs and the separator taken") << ("+-" + sep) << ("+-" + sep);
+    QTest::newRow("other punctuation refused") << "1;/*2" << "12";
+}
+
+void MainWindowTest::fieldTakesOnlyItsCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    Fixture f;
+    TypeDiameter(f.w(), typed);
+    QCOMPARE(f.w().SpinEdit1->Text(), text);
+}
+
+void MainWindowTest::steppingClamps_data() {
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("text");
+    const int up = Qt::Key_Up, down = Qt::Key_Down;
+    QTest::newRow("up by 5") << 10 << "40" << QList<int>{up} << "45";
+    QTest::newRow("up stops at the maximum") << 29 << "190" << QList<int>{up, up, up, up} << "200";
+    QTest::newRow("down stops at the minimum") << 10 << "25" << QList<int>{down, down, down} << "20";
+    QTest::newRow("from a typed value off the grid") << 10 << "17" << QList<int>{up} << "22";
+    QTest::newRow("from an empty field: the minimum") << 10 << "" << QList<int>{up} << "25";
+    QTest::newRow("from beyond the maximum") << 10 << "999" << QList<int>{down} << "220";
+}
+
+void MainWindowTest::steppingClamps() {
+    QFETCH(int, node);
+    QFETCH(QString, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, text);
+    Fixture f;
+    ClickNode(f.w(), node);
+    TypeDiameter(f.w(), start);
+    for (int k : keys) QTest::keyClick(f.w().SpinEdit1, Qt::Key(k));
+    QCOMPARE(f.w().SpinEdit1->Text(), text);
+}
+
+void MainWindowTest::focusLossClamps_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterFocusLoss");
+    QTest::newRow("above the range") << "999" << "220";
+    QTest::newRow("below the range") << "7" << "20";
+    QTest::newRow("in the range, off the grid") << "23" << "23";
+    QTest::newRow("not an integer counts as the minimum") << "" << "";
+}
+
+void MainWindowTest::focusLossClamps() {
+    QFETCH(QString, typed);
+    QFETCH(QString, afterFocusLoss);
+    Fixture f;
+    TForm1_d& w = f.w();
+    ClickNode(w, 10);
+    w.SpinEdit1->setFocus();
+    TypeDiameter(w, typed);
+    QTest::keyClick(w.SpinEdit1, Qt::Key_Return);  // the command sees the typed text
+    QCOMPARE(w.SpinEdit1->Text(), typed);
+    if (typed == QLatin1String("999") || typed == QLatin1String("7"))
+        QCOMPARE(w.Label1->text(), QString::fromUtf8("Значение диаметра за пределами доп-го."));
+    QTest::keyClick(w.SpinEdit1, Qt::Key_Tab);
+    QVERIFY(!w.SpinEdit1->hasFocus());
+    QCOMPARE(w.SpinEdit1->Text(), afterFocusLoss);
+}
+
+void MainWindowTest::hintSwitch() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    ClickNode(w, 10);
+    TypeDiameter(w, QStringLiteral("40"));
+    QTest::mouseClick(w.bbOk, Qt::LeftButton);
+    const QList<std::pair<QWidget*, QString>> hints = {
+        {w.TreeView1, QString::fromUtf8("Область выбора типа и серии подшипника")},
+        {w.GroupBox2, QString::fromUtf8("Область вывода результата")},
+        {w.Label1, QString::fromUtf8("Область вывода результата")},  // follows its frame
+        {w.SpinEdit1, QString::fromUtf8("Область ввода диаметра внутреннего кольца подшипника")},
+        {w.RadioButton1, QStringLiteral("+0,033; +0,017")},
+        {w.RadioButton2, QStringLiteral("+0,025; +0,009")},
+        {w.RadioButton3, QStringLiteral("+0,018; +0,002")},
+        {w.Label3, QString::fromUtf8("ГОСТ  8338-75")},
+    };
+    for (const auto& [control, hint] : hints) QCOMPARE(RestMouseOn(control), hint);
+    QCOMPARE(RestMouseOn(w.Label2), QString());  // never a hint
+
+    Choose(w.N7);
+    QVERIFY(!w.N7->isChecked());
+    for (const auto& [control, hint] : hints) QCOMPARE(RestMouseOn(control), QString());
+    QCOMPARE(w.RadioButton1->toolTip(), QStringLiteral("+0,033; +0,017"));  // kept while off
+
+    Choose(w.N7);
+    QVERIFY(w.N7->isChecked());
+    for (const auto& [control, hint] : hints) QCOMPARE(RestMouseOn(control), hint);
+}
+
+void MainWindowTest::escapeEndsTheProgramFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"TreeView1", "SpinEdit1", "RadioButton1", "bbOk", "bbClose"})
+        QTest::newRow(name) << name;
+}
+
+void MainWindowTest::escapeEndsTheProgramFromEveryControl() {
+    QFETCH(QString, control);
+    Fixture f;
+    int closed = 0;
+    QObject::connect(f.window.get(), &TForm1_d::Closed, [&closed] { ++closed; });
+    auto* widget = f.w().findChild<QWidget*>(control);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QVERIFY(!f.w().isVisible());
+    QCOMPARE(closed, 1);
+}
+
+void MainWindowTest::enterPressesTheFocusedButton() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    w.bbClose->setFocus();
+    QTest::keyClick(w.bbClose, Qt::Key_Return);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.runs, 0);
+}
+
+void MainWindowTest::treeCommandsCollapseAndExpand() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    QFile settings(f.dir.filePath("MORX.CFG"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray stored = settings.readAll();
+    settings.close();
+    auto allExpanded = [&w](bool expanded) {
+        for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it)
+            if ((*it)->childCount() && (*it)->isExpanded() != expanded) return false;
+        return true;
+    };
+    ClickNode(w, 40);
+    Choose(w.N6);  // a changed switch that Ctrl+S must not store
+    QTest::keyClick(w.TreeView1, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(allExpanded(false));
+    QTest::keyClick(w.TreeView1, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(allExpanded(true));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), stored);
+    settings.close();
+
+    // The pop-up opens on the right button over the tree; its commands keep the line.
+    const QString line = w.Label3->text();
+    const QPoint at = w.TreeView1->viewport()->rect().center();
+    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, at, w.TreeView1->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(w.TreeView1->viewport(), &menuRequest);
+    QVERIFY(QTest::qWaitForWindowExposed(w.PopupMenu1));
+    QTest::mouseClick(w.PopupMenu1, Qt::LeftButton, {}, w.PopupMenu1->actionGeometry(w.N1).center());
+    QVERIFY(allExpanded(false));
+    Choose(w.N2);
+    QVERIFY(allExpanded(true));
+    QCOMPARE(w.Label3->text(), line);
+    QCOMPARE(w.TreeView1->currentItem(), NodeAt(w.TreeView1, 40));  // the program never moves it
+}
+
+void MainWindowTest::standardErrorBoxText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("full stop appended") << "Disk full" << "Disk full.";
+    QTest::newRow("full stop kept") << QString::fromUtf8("Файл не найден.") << QString::fromUtf8("Файл не найден.");
+}
+
+void MainWindowTest::standardErrorBoxText() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    SeenBox seen;
+    CloseNextBox(seen);
+    ShowStandardError(text);
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, shown);
+    QCOMPARE(seen.title, kTitle);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+namespace {
+// A receiver whose handler fails the way the row says.
+class Failing : public QObject {
+public:
+    explicit Failing(std::function<void()> fail) : fail_(std::move(fail)) {}
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) fail_();
+        return QObject::event(e);
+    }
+
+private:
+    std::function<void()> fail_;
+};
+}  // namespace
+
+void MainWindowTest::errorEscapingAHandlerIsShown_data() {
+    QTest::addColumn<std::function<void()>>("fail");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("std::exception") << std::function<void()>([] { throw std::runtime_error("I/O error 5"); })
+                                    << "I/O error 5.";
+    QTest::newRow("anything else") << std::function<void()>([] { throw 42; })
+                                   << QString::fromUtf8("Непредвиденная ошибка.");
+}
+
+void MainWindowTest::errorEscapingAHandlerIsShown() {
+    QFETCH(std::function<void()>, fail);
+    QFETCH(QString, shown);
+    Failing receiver(fail);
+    SeenBox seen;
+    CloseNextBox(seen);
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&receiver, &event);
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, shown);
+    QCOMPARE(seen.title, kTitle);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+}
+
+void MainWindowTest::failedSaveIsShownAndTheWindowStaysUsable() {
+    // The settings live in a directory that disappears after the start.
+    Fixture f(QStringLiteral("gone/MORX.CFG"), [](const QDir& dir) { dir.mkpath(QStringLiteral("gone")); });
+    TForm1_d& w = f.w();
+    QVERIFY(QFile::exists(f.dir.filePath("gone/MORX.CFG")));
+    QVERIFY(QDir(f.dir.filePath("gone")).removeRecursively());
+    SeenBox seen;
+    CloseNextBox(seen);
+    Choose(w.N25);
+    QVERIFY(seen.shown);
+    QVERIFY(seen.text.size() > 1);
+    QVERIFY(seen.text.endsWith(QLatin1Char('.')));
+    QCOMPARE(seen.title, kTitle);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    ClickNode(w, 10);
+    TypeDiameter(w, QStringLiteral("40"));
+    QTest::mouseClick(w.bbOk, Qt::LeftButton);
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
+}
+
+void MainWindowTest::failedLoadAppliesNothing_data() {
+    QTest::addColumn<QString>("settingsName");
+    QTest::addColumn<QByteArray>("content");  // written before the start; empty: no file
+    // A record that would switch dynamic output on, hints off and force mode on, cut short.
+    QTest::newRow("directory missing") << "missing/MORX.CFG" << QByteArray();
+    QTest::newRow("file too short") << "MORX.CFG" << QByteArray("\x01\x00\x01\x00\x07", 5);
+}
+
+void MainWindowTest::failedLoadAppliesNothing() {
+    QFETCH(QString, settingsName);
+    QFETCH(QByteArray, content);
+    SeenBox seen;
+    CloseNextBox(seen);
+    Fixture f(settingsName, [&](const QDir& dir) {
+        if (content.isEmpty()) return;
+        QFile file(dir.filePath(settingsName));
+        if (file.open(QIODevice::WriteOnly)) file.write(content);
+    });
+    TForm1_d& w = f.w();
+    QVERIFY(seen.shown);
+    QVERIFY(seen.text.endsWith(QLatin1Char('.')));
+    QCOMPARE(seen.title, kTitle);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.N6->isChecked());
+    QVERIFY(w.N7->isChecked());
+    QVERIFY(w.N15->isChecked());
+    QVERIFY(!w.N16->isChecked());
+    for (QRadioButton* fit : {w.RadioButton1, w.RadioButton2, w.RadioButton3}) QCOMPARE(fit->toolTip(), QString());
+    // Dynamic output stayed off: a change of the field recomputes nothing.
+    TypeDiameter(w, QStringLiteral("40"));
+    QCOMPARE(f.runs, 0);
+    QCOMPARE(w.RadioButton1->toolTip(), QStringLiteral("+0,033; +0,017"));
+}
+
+int main(int argc, char** argv) {
+    Application application(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_main_window.moc"
