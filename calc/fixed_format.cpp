@@ -1,6 +1,6 @@
 #include "fixed_format.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>

@@ -8,9 +8,12 @@ namespace morx {
 
 const CoefficientPair& CoefficientRow::ForFit(Fit fit) const {
     switch (fit) {
-        case Fit::n6: return n6;
-        case Fit::m6: return m6;
-        case Fit::k6: break;
+        case Fit::n6:
+            return n6;
+        case Fit::m6:
+            return m6;
+        case Fit::k6:
+            break;
     }
     return k6;
 }
@@ -18,7 +21,8 @@ const CoefficientPair& CoefficientRow::ForFit(Fit fit) const {
 // A table decimal: encoded to the nearest Real6 from its extended-precision literal (the
 // coefficient test proves that this equals the nearest Real6 of the exact decimal), and
 // kept as written.
-#define D(decimal) Coefficient{Real6::Nearest(decimal##L), #decimal}
+#define D(decimal) \
+    Coefficient { Real6::Nearest(decimal##L), #decimal }
 
 const std::vector<CoefficientRow>& CoefficientTable() {
     // clang-format off

@@ -17,8 +17,8 @@ namespace {
 constexpr std::size_t kLongestCapacityText = 10;
 
 std::size_t CharacterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Returns false when the table has no row for the node.
@@ -40,7 +40,8 @@ std::string UserSeriesPuller(const MainState& state, Real6 force) {
     // A damaged count from the settings file is held to the series' bounds.
     const int count = std::clamp(state.PullerCount, 1, kMaxPullers);
     const auto& series = state.PullerSeries;
-    if (series[count - 1] < force) return force.value() > kHydraulicAboveTonnes ? kHydraulicVerdict : kPullerNotDetermined;
+    if (series[count - 1] < force)
+        return force.value() > kHydraulicAboveTonnes ? kHydraulicVerdict : kPullerNotDetermined;
     int chosen = 0;
     for (int i = 0; i + 1 < count; ++i) {
         if (series[i] < force) chosen = i + 1;

@@ -9,9 +9,12 @@ namespace morx {
 
 const ThresholdList& ThresholdRow::ForFit(Fit fit) const {
     switch (fit) {
-        case Fit::n6: return n6;
-        case Fit::m6: return m6;
-        case Fit::k6: break;
+        case Fit::n6:
+            return n6;
+        case Fit::m6:
+            return m6;
+        case Fit::k6:
+            break;
     }
     return k6;
 }

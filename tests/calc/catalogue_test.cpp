@@ -1,8 +1,8 @@
+#include "calc/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "calc/catalogue.h"
 
 namespace morx {
 namespace {
@@ -11,7 +11,8 @@ TEST(Catalogue, IndexIsThePreOrderPosition) {
     const auto& nodes = Catalogue();
     for (int i = 0; i < kCatalogueSize; ++i) EXPECT_EQ(nodes[i].index, i);
     EXPECT_EQ(nodes[0].level, 0);
-    for (int i = 1; i < kCatalogueSize; ++i) EXPECT_LE(nodes[i].level, nodes[i - 1].level + 1) << "node " << i;
+    for (int i = 1; i < kCatalogueSize; ++i)
+        EXPECT_LE(nodes[i].level, nodes[i - 1].level + 1) << "node " << i;
 }
 
 // A node is a category exactly when it is a bearing kind or a type with series under it.

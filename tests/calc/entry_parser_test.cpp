@@ -1,8 +1,9 @@
+#include "calc/entry_parser.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calc/entry_parser.h"
 #include "exact_real6.h"
 
 namespace morx {
@@ -16,20 +17,21 @@ struct EntryCase {
 
 TEST(EntryParser, ReadsTheEditorsNumbers) {
     const EntryCase cases[] = {
-        {"2,5", ",", "2.5"},       {" 2,5  ", ",", "2.5"},  {"+3", ",", "3"},       {"-1,5", ",", "-1.5"},
-        {"10", ",", "10"},         {",5", ",", "0.5"},      {"5,", ",", "5"},       {"1e3", ",", "1000"},
-        {"1E+2", ",", "100"},      {"25e-1", ",", "2.5"},   {"0,0434", ",", "0.0434"}, {"2.5", ".", "2.5"},
-        {"007", ",", "7"},         {"1,5e1", ",", "15"},    {"0", ",", "0"},        {"-0", ",", "0"},
+        {"2,5", ",", "2.5"},   {" 2,5  ", ",", "2.5"}, {"+3", ",", "3"},          {"-1,5", ",", "-1.5"},
+        {"10", ",", "10"},     {",5", ",", "0.5"},     {"5,", ",", "5"},          {"1e3", ",", "1000"},
+        {"1E+2", ",", "100"},  {"25e-1", ",", "2.5"},  {"0,0434", ",", "0.0434"}, {"2.5", ".", "2.5"},
+        {"007", ",", "7"},     {"1,5e1", ",", "15"},   {"0", ",", "0"},           {"-0", ",", "0"},
         {"2->5", "->", "2.5"},
     };
     for (const EntryCase& c : cases) {
-        EXPECT_TRUE(testing::IsNearestReal6(ParseEntry(c.text, c.separator), c.value)) << '"' << c.text << '"';
+        EXPECT_TRUE(testing::IsNearestReal6(ParseEntry(c.text, c.separator), c.value))
+            << '"' << c.text << '"';
     }
 }
 
 TEST(EntryParser, AnythingElseGivesZero) {
-    for (const char* text : {"", "   ", "2.5", "abc", "1,2,3", ",", "1e", "1e+", "e5", "1 2", "\t1", "1\t", "--1",
-                             "+-1", "1,5 t", "0x10", "1e5,5", "inf", "nan", "٣"}) {
+    for (const char* text : {"",    "   ", "2.5", "abc", "1,2,3", ",",    "1e",    "1e+", "e5",  "1 2",
+                             "\t1", "1\t", "--1", "+-1", "1,5 t", "0x10", "1e5,5", "inf", "nan", "٣"}) {
         EXPECT_TRUE(ParseEntry(text, ",").IsZero()) << '"' << text << '"';
     }
 }

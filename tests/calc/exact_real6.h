@@ -77,8 +77,10 @@ inline ::testing::AssertionResult IsNearestReal6(const Real6& r, const ExactDeci
     const int p = b[0] - 129 - 39 - 2;                    // midpoints in quarter steps of s
     const Wide upperMid = 4 * s + 2;
     const Wide lowerMid = s == kHidden ? 4 * s - 1 : 4 * s - 2;  // below a power of two the step halves
-    if (CompareMagnitude(x, lowerMid, p) < 0) return ::testing::AssertionFailure() << "a smaller Real6 is nearer";
-    if (CompareMagnitude(x, upperMid, p) >= 0) return ::testing::AssertionFailure() << "a larger Real6 is nearer";
+    if (CompareMagnitude(x, lowerMid, p) < 0)
+        return ::testing::AssertionFailure() << "a smaller Real6 is nearer";
+    if (CompareMagnitude(x, upperMid, p) >= 0)
+        return ::testing::AssertionFailure() << "a larger Real6 is nearer";
     return ::testing::AssertionSuccess();
 }
 

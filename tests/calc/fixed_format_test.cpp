@@ -1,8 +1,8 @@
+#include "calc/fixed_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "calc/fixed_format.h"
 
 namespace morx {
 namespace {
@@ -17,21 +17,21 @@ struct FixedCase {
 TEST(FixedFormat, FormatsAsTheResultLineShowsNumbers) {
     const FixedCase cases[] = {
         {1.7086L, 3, ",", "1,709"},
-        {3.3125L, 3, ",", "3,313"},   // exactly halfway: away from zero
+        {3.3125L, 3, ",", "3,313"},  // exactly halfway: away from zero
         {-3.3125L, 3, ",", "-3,313"},
         {3.3125L, 3, ".", "3.313"},
-        {10.2L, 3, ",", "10,200"},    // trailing zeros stay
+        {10.2L, 3, ",", "10,200"},  // trailing zeros stay
         {225.33L, 3, ",", "225,330"},
-        {0.4L, 3, ",", "0,400"},      // at least one integer digit
+        {0.4L, 3, ",", "0,400"},  // at least one integer digit
         {0, 3, ",", "0,000"},
         {0.0005L, 3, ",", "0,001"},
         {0.00049L, 3, ",", "0,000"},
         {9.9996L, 3, ",", "10,000"},  // the carry adds a digit
         {2.5L, 0, ",", "3"},          // no decimals: no separator
         {1234567890.5L, 0, ",", "1234567891"},
-        {12345678.123L, 3, ",", "12345678,120"},  // at most 10 significant digits
+        {12345678.123L, 3, ",", "12345678,120"},      // at most 10 significant digits
         {12345678901.0L, 2, ",", "1,234567890E+10"},  // too many integer digits
-        {2.5L, 2, "->", "2->50"},     // the separator is used as given
+        {2.5L, 2, "->", "2->50"},                     // the separator is used as given
     };
     for (const FixedCase& c : cases) {
         EXPECT_EQ(FormatFixed(c.value, c.decimals, c.separator), c.text) << static_cast<double>(c.value);
@@ -54,9 +54,9 @@ struct CapacityCase {
 
 TEST(FixedFormat, CapacitiesDropZeroDecimals) {
     const CapacityCase cases[] = {
-        {10, "10", "10"},     {2.5L, "2,5", "2.5"},   {0.5L, "0,5", "0.5"}, {1.3L, "1,3", "1.3"},
-        {2.05L, "2,05", "2.05"}, {0.001L, "0", "0"},  {100, "100", "100"},  {30, "30", "30"},
-        {0.1L, "0,1", "0.1"}, {20.05L, "20,05", "20.05"},
+        {10, "10", "10"},        {2.5L, "2,5", "2.5"},       {0.5L, "0,5", "0.5"}, {1.3L, "1,3", "1.3"},
+        {2.05L, "2,05", "2.05"}, {0.001L, "0", "0"},         {100, "100", "100"},  {30, "30", "30"},
+        {0.1L, "0,1", "0.1"},    {20.05L, "20,05", "20.05"},
     };
     for (const CapacityCase& c : cases) {
         const Real6 capacity = Real6::Nearest(c.value);

@@ -1,3 +1,5 @@
+#include "calc/force_model.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 
 #include "calc/fixed_format.h"
 #include "calc/force_coefficients.h"
-#include "calc/force_model.h"
 #include "calc/result_texts.h"
 #include "selection.h"
 
@@ -27,19 +28,19 @@ struct ForceCase {
 
 TEST(ForceModel, WorkedExamples) {
     const ForceCase cases[] = {
-        {10, Fit::n6, 40, "2,600"},    // 0.082 * 40 - 0.6798 = 2.6002
-        {2, Fit::n6, 20, "1,709"},     // 1.7086
-        {3, Fit::k6, 20, "1,174"},     // the decimals give 1.1745; the stored force lies below
-        {3, Fit::k6, 25, "1,386"},     // the sum lies below 1.3855, the stored force above
-        {39, Fit::m6, 55, "3,313"},    // exactly 3.3125: half away from zero
-        {24, Fit::n6, 100, "10,200"},  // trailing zeros are shown
-        {68, Fit::n6, 750, "225,330"}, // the largest force of the table
-        {29, Fit::n6, 190, "10,000"},  // changing only the fit changes only the pair
-        {29, Fit::m6, 190, "8,100"},
-        {29, Fit::k6, 190, "7,000"},
+        {10, Fit::n6, 40, "2,600"},     // 0.082 * 40 - 0.6798 = 2.6002
+        {2, Fit::n6, 20, "1,709"},      // 1.7086
+        {3, Fit::k6, 20, "1,174"},      // the decimals give 1.1745; the stored force lies below
+        {3, Fit::k6, 25, "1,386"},      // the sum lies below 1.3855, the stored force above
+        {39, Fit::m6, 55, "3,313"},     // exactly 3.3125: half away from zero
+        {24, Fit::n6, 100, "10,200"},   // trailing zeros are shown
+        {68, Fit::n6, 750, "225,330"},  // the largest force of the table
+        {29, Fit::n6, 190, "10,000"},   // changing only the fit changes only the pair
+        {29, Fit::m6, 190, "8,100"},   {29, Fit::k6, 190, "7,000"},
     };
     for (const ForceCase& c : cases) {
-        EXPECT_EQ(ResultLine(c.node, c.fit, c.d, Mode::force), ForceLine(c.force)) << "node " << c.node << " d " << c.d;
+        EXPECT_EQ(ResultLine(c.node, c.fit, c.d, Mode::force), ForceLine(c.force))
+            << "node " << c.node << " d " << c.d;
     }
 }
 
@@ -83,8 +84,8 @@ TEST(ForceModel, ANodeWithoutARowFindsNoForce) {
 
 TEST(ForceModel, NonPositiveForcesAreExactlyTheKnownCombinations) {
     using Combination = std::tuple<int, Fit, int>;
-    std::set<Combination> expected = {{9, Fit::n6, 20}, {9, Fit::m6, 20}, {9, Fit::k6, 20}, {9, Fit::k6, 25},
-                                      {57, Fit::k6, 30}};
+    std::set<Combination> expected = {
+        {9, Fit::n6, 20}, {9, Fit::m6, 20}, {9, Fit::k6, 20}, {9, Fit::k6, 25}, {57, Fit::k6, 30}};
     for (Fit fit : {Fit::n6, Fit::m6, Fit::k6}) {
         for (int d = 40; d <= 70; d += 5) expected.insert({47, fit, d});
         for (int d = 40; d <= 55; d += 5) expected.insert({48, fit, d});

@@ -1,8 +1,9 @@
+#include "calc/puller_selection.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
-#include "calc/puller_selection.h"
 #include "calc/result_texts.h"
 #include "selection.h"
 
@@ -32,13 +33,14 @@ struct StandardCase {
 TEST(PullerSelection, StandardSeriesFollowsTheThresholdTable) {
     const std::string h = kHydraulicVerdict;
     const StandardCase cases[] = {
-        {10, Fit::n6, 40, "3"},  {2, Fit::n6, 25, "2"},   {2, Fit::n6, 30, "3"},  {2, Fit::n6, 100, "10"},
+        {10, Fit::n6, 40, "3"},   {2, Fit::n6, 25, "2"},  {2, Fit::n6, 30, "3"},  {2, Fit::n6, 100, "10"},
         {25, Fit::n6, 195, "30"}, {39, Fit::n6, 35, "1"}, {39, Fit::n6, 40, "2"}, {39, Fit::n6, 45, "2"},
-        {39, Fit::n6, 50, "5"},  {39, Fit::n6, 65, "5"},  {47, Fit::n6, 40, "5"}, {29, Fit::n6, 190, "10"},
+        {39, Fit::n6, 50, "5"},   {39, Fit::n6, 65, "5"}, {47, Fit::n6, 40, "5"}, {29, Fit::n6, 190, "10"},
         {60, Fit::k6, 200, "30"},
     };
     for (const StandardCase& c : cases) {
-        EXPECT_EQ(ResultLine(c.node, c.fit, c.d, Mode::puller), PullerLine(c.line)) << "node " << c.node << " d " << c.d;
+        EXPECT_EQ(ResultLine(c.node, c.fit, c.d, Mode::puller), PullerLine(c.line))
+            << "node " << c.node << " d " << c.d;
     }
     EXPECT_EQ(ResultLine(25, Fit::n6, 200, Mode::puller), kHydraulicVerdict);  // the verdict stands alone
 }
@@ -101,7 +103,7 @@ TEST(PullerSelection, UserSeriesTakesTheSmallestCapacityNotBelowTheForce) {
         {{5, 10, 20}, 30, kPullerNotDetermined},  // the limit is strict
         {{5, 10, 20}, 30.5L, kHydraulicVerdict},
         {{10, 50}, 40, "50"},
-        {{10, 50}, 60, kHydraulicVerdict},        // 30 t is fixed, whatever the series holds
+        {{10, 50}, 60, kHydraulicVerdict},  // 30 t is fixed, whatever the series holds
         {{7}, 7, "7"},
         {{7}, 8, kPullerNotDetermined},
         {{2.5L, 10}, 1, "2,5"},

@@ -1,9 +1,9 @@
+#include "calc/real6.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
-
-#include "calc/real6.h"
 
 namespace morx {
 namespace {
@@ -21,8 +21,8 @@ TEST(Real6, EncodesAndDecodesTheLayoutExactly) {
         {2.5, {0x82, 0, 0, 0, 0, 0x20}},   // 1.25 * 2^1: fraction 2^37
         {-2.5, {0x82, 0, 0, 0, 0, 0xA0}},  // the sign in bit 7 of byte 5
         {0.5, {0x80, 0, 0, 0, 0, 0}},
-        {1 + Pow2(-39), {0x81, 1, 0, 0, 0, 0}},  // lowest fraction bit in byte 1
-        {Pow2(-128), {0x01, 0, 0, 0, 0, 0}},     // smallest exponent
+        {1 + Pow2(-39), {0x81, 1, 0, 0, 0, 0}},                               // lowest fraction bit in byte 1
+        {Pow2(-128), {0x01, 0, 0, 0, 0, 0}},                                  // smallest exponent
         {(2 - Pow2(-39)) * Pow2(126), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},  // largest value
         {0, {0, 0, 0, 0, 0, 0}},
     };

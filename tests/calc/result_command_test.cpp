@@ -24,14 +24,15 @@ TEST(ResultCommand, ChecksRangeThenMultipleOfFiveThenNode) {
         {10, "15", kDiameterOutOfRange},
         {10, "-20", kDiameterOutOfRange},
         {10, "99999999999", "Необходим съемник 2 т."},  // not a 32-bit integer: the minimum
-        {5, "7", kDiameterNotMultipleOf5},               // diameter checks before the node check
+        {5, "7", kDiameterNotMultipleOf5},              // diameter checks before the node check
         {5, "5", kNotASeries},
         {0, "995", kNotASeries},
         {0, "1000", kDiameterOutOfRange},
         {29, "185", kDiameterOutOfRange},
         {29, "205", kDiameterOutOfRange},
     };
-    for (const CheckCase& c : cases) EXPECT_EQ(ResultLine(Selection(c.node, Fit::n6, c.text)), c.line) << c.text;
+    for (const CheckCase& c : cases)
+        EXPECT_EQ(ResultLine(Selection(c.node, Fit::n6, c.text)), c.line) << c.text;
 }
 
 TEST(ResultCommand, StartsWithTheFirstCategoryNode) {

@@ -43,13 +43,14 @@ TEST(TableKeys, EverySeriesNodeHasExactlyOneRowAndNoCategoryHasOne) {
 // Limits ascend and end at the node's largest diameter, so every valid d is covered;
 // capacities ascend through the standard series, and the hydraulic verdict comes last.
 TEST(TableKeys, EveryThresholdListAscendsAndEndsAtTheNodesMaximum) {
-    const std::map<std::string, int> rank = {{"1", 1},  {"2", 2},  {"3", 3},           {"5", 4},
+    const std::map<std::string, int> rank = {{"1", 1},  {"2", 2},  {"3", 3},  {"5", 4},
                                              {"10", 5}, {"15", 6}, {"30", 7}, {kHydraulicVerdict, 8}};
     for (const ThresholdRow& row : StandardThresholdTable()) {
         const CatalogueNode& node = Catalogue()[row.node];
         for (Fit fit : {Fit::n6, Fit::m6, Fit::k6}) {
             const ThresholdList& list = row.ForFit(fit);
-            const std::string where = "node " + std::to_string(row.node) + ", fit " + std::to_string(int(fit));
+            const std::string where =
+                "node " + std::to_string(row.node) + ", fit " + std::to_string(int(fit));
             ASSERT_FALSE(list.empty()) << where;
             EXPECT_EQ(list.back().limit, node.dMax) << where;
             EXPECT_GE(list.front().limit, node.dMin) << where;

@@ -27,7 +27,8 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 // `environment` entries such as "LC_ALL=C" replace the inherited environment.
-inline TableRun RunTable(const std::vector<std::string>& args, const std::vector<std::string>& environment = {"LC_ALL=C"}) {
+inline TableRun RunTable(const std::vector<std::string>& args,
+                         const std::vector<std::string>& environment = {"LC_ALL=C"}) {
     char folder[] = "/tmp/morx-table-test-XXXXXX";
     TableRun run;
     if (!mkdtemp(folder)) return run;
@@ -43,7 +44,8 @@ inline TableRun RunTable(const std::vector<std::string>& args, const std::vector
     for (std::string& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> envStore = environment;
-    if (const char* asan = std::getenv("ASAN_OPTIONS")) envStore.push_back(std::string("ASAN_OPTIONS=") + asan);
+    if (const char* asan = std::getenv("ASAN_OPTIONS"))
+        envStore.push_back(std::string("ASAN_OPTIONS=") + asan);
     for (std::string& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
 

@@ -14,7 +14,8 @@ using testing::TsvRows;
 const char* const kFitNames[] = {"n6", "m6", "k6"};
 
 // The line the Result command writes for a row, computed here in the test's own process.
-std::string ExpectedLine(int node, int fit, const std::string& text, bool force, const std::string& separator) {
+std::string ExpectedLine(int node, int fit, const std::string& text, bool force,
+                         const std::string& separator) {
     MainState state;
     state.DecimalSeparator = separator;
     state.NodeIndex = node;
@@ -41,9 +42,10 @@ TEST(TableCommand, AllPrintsEverySeriesNodeFitAndDiameterInOrder) {
             for (int d = node.dMin; d <= node.dMax; d += 5, ++next) {
                 ASSERT_LT(next, rows.size());
                 const std::string text = std::to_string(d);
-                EXPECT_EQ(rows[next], (std::vector<std::string>{std::to_string(node.index), kFitNames[fit], text,
-                                                                ExpectedLine(node.index, fit, text, true, ","),
-                                                                ExpectedLine(node.index, fit, text, false, ",")}));
+                EXPECT_EQ(rows[next],
+                          (std::vector<std::string>{std::to_string(node.index), kFitNames[fit], text,
+                                                    ExpectedLine(node.index, fit, text, true, ","),
+                                                    ExpectedLine(node.index, fit, text, false, ",")}));
             }
         }
     }
@@ -64,7 +66,8 @@ TEST(TableCommand, WorkedExampleRow) {
 
 TEST(TableCommand, SeparatorComesFromTheOptionOrTheLocale) {
     for (const auto& [args, expected] :
-         {std::pair{std::vector<std::string>{"--node", "2", "--separator", "."}, "Сила распрессовки P=1.709 т."},
+         {std::pair{std::vector<std::string>{"--node", "2", "--separator", "."},
+                    "Сила распрессовки P=1.709 т."},
           {std::vector<std::string>{"--node", "2"}, "Сила распрессовки P=1.709 т."},  // the C locale
           {std::vector<std::string>{"--node", "2", "--separator", ","}, "Сила распрессовки P=1,709 т."}}) {
         const auto run = RunTable(args);
@@ -81,8 +84,8 @@ TEST(TableCommand, UserSeriesIsParsedAsTheEditorParsesIt) {
     run = RunTable({"--node", "10", "--series", "2,5  7,5", "--separator", ","});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto rows = TsvRows(run.out);
-    EXPECT_EQ(rows[1][4], "Необходим съемник 2,5 т.");                 // d = 20, P = 0.96
-    EXPECT_EQ(rows[41][4], std::string(kPullerNotDetermined));        // d = 220, P above 7.5 and below 30
+    EXPECT_EQ(rows[1][4], "Необходим съемник 2,5 т.");          // d = 20, P = 0.96
+    EXPECT_EQ(rows[41][4], std::string(kPullerNotDetermined));  // d = 220, P above 7.5 and below 30
 
     run = RunTable({"--node", "10", "--series", "2.5 7.5", "--separator", "."});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -167,7 +170,8 @@ TEST(TableCommand, HelpPrintsTheUsage) {
     const auto run = RunTable({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("usage: morx-table", 0), 0u);
-    for (const char* option : {"--all", "--node", "--series", "--separator", "--designations", "--d", "--hints"}) {
+    for (const char* option :
+         {"--all", "--node", "--series", "--separator", "--designations", "--d", "--hints"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }

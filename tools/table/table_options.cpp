@@ -62,12 +62,12 @@ std::vector<Real6> ReadSeries(const std::string& list, const std::string& separa
     for (const std::string& entry : entries) {
         const Real6 capacity = ParseEntry(entry, separator);
         if (!(capacity.value() > 0)) {
-            throw UsageError("--series: '" + entry + "' is not a capacity greater than 0 (decimal separator '" +
-                             separator + "')");
+            throw UsageError("--series: '" + entry +
+                             "' is not a capacity greater than 0 (decimal separator '" + separator + "')");
         }
         if (!series.empty() && !(series.back() < capacity)) {
-            throw UsageError("--series: '" + entry + "' does not exceed " + FormatCapacity(series.back(), separator) +
-                             "; the series must ascend");
+            throw UsageError("--series: '" + entry + "' does not exceed " +
+                             FormatCapacity(series.back(), separator) + "; the series must ascend");
         }
         series.push_back(capacity);
     }
@@ -127,19 +127,22 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
             if (given) throw UsageError(std::string("--hints: prints the hints alone, without ") + name);
         }
         options.hintsDiameter = ReadInteger(*hintsText);
-        if (!options.hintsDiameter) throw UsageError("--hints: '" + *hintsText + "' is not a whole diameter in mm");
+        if (!options.hintsDiameter)
+            throw UsageError("--hints: '" + *hintsText + "' is not a whole diameter in mm");
         return options;
     }
 
     if (options.all && options.node) throw UsageError("--all: cannot be combined with --node");
-    if (!options.all && !options.node) throw UsageError("nothing to print: give --all, --node N or --hints D");
+    if (!options.all && !options.node)
+        throw UsageError("nothing to print: give --all, --node N or --hints D");
     if (options.diameterText) {
         if (!options.node) throw UsageError("--d: needs --node N");
         if (options.diameterText->find_first_of("\t\r\n") != std::string::npos) {
             throw UsageError("--d: a tab or line break cannot stand in a table cell");
         }
     } else if (options.node && IsCategoryNode(*options.node)) {
-        throw UsageError("--node: " + *nodeText + " is a category node and has no table (with --d TEXT the command runs on it)");
+        throw UsageError("--node: " + *nodeText +
+                         " is a category node and has no table (with --d TEXT the command runs on it)");
     }
     if (seriesText) options.series = ReadSeries(*seriesText, options.separator);
     return options;

@@ -13,13 +13,13 @@ namespace morx::table {
 
 struct TableOptions {
     bool help = false;
-    bool all = false;                            // every series node
-    std::optional<std::int32_t> node;            // one node
-    std::optional<std::string> diameterText;     // --d: the field's exact text, one row per fit
-    std::optional<std::int32_t> hintsDiameter;   // --hints: the fit hints alone
-    std::optional<std::vector<Real6>> series;    // a user series instead of the standard one
-    std::string separator;                       // decimal separator of output and --series
-    bool designations = false;                   // the designation columns
+    bool all = false;                           // every series node
+    std::optional<std::int32_t> node;           // one node
+    std::optional<std::string> diameterText;    // --d: the field's exact text, one row per fit
+    std::optional<std::int32_t> hintsDiameter;  // --hints: the fit hints alone
+    std::optional<std::vector<Real6>> series;   // a user series instead of the standard one
+    std::string separator;                      // decimal separator of output and --series
+    bool designations = false;                  // the designation columns
 };
 
 // A bad command line; the text names the argument.

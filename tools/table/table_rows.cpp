@@ -11,7 +11,8 @@ namespace {
 constexpr Fit kFits[] = {Fit::n6, Fit::m6, Fit::k6};
 
 // The window's state after the node was selected and the text typed into the field.
-MainState Selection(const TableOptions& options, const CatalogueNode& node, Fit fit, const std::string& text) {
+MainState Selection(const TableOptions& options, const CatalogueNode& node, Fit fit,
+                    const std::string& text) {
     MainState state;
     state.DecimalSeparator = options.separator;
     state.NodeIndex = node.index;
@@ -51,9 +52,12 @@ TableRow Row(const TableOptions& options, const CatalogueNode& node, Fit fit, co
 
 const char* FitName(Fit fit) {
     switch (fit) {
-        case Fit::n6: return "n6";
-        case Fit::m6: return "m6";
-        case Fit::k6: break;
+        case Fit::n6:
+            return "n6";
+        case Fit::m6:
+            return "m6";
+        case Fit::k6:
+            break;
     }
     return "k6";
 }

@@ -14,9 +14,9 @@ namespace morx::table {
 struct TableRow {
     std::int32_t node;
     Fit fit;
-    std::string diameter;  // the field text
-    std::string force;     // the result line in force mode
-    std::string puller;    // the result line in puller mode
+    std::string diameter;            // the field text
+    std::string force;               // the result line in force mode
+    std::string puller;              // the result line in puller mode
     std::string designations, gost;  // filled only when asked for
 };
 

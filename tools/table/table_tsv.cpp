@@ -7,7 +7,8 @@ namespace morx::table {
 void WriteTsv(std::ostream& out, const std::vector<TableRow>& rows, bool designations) {
     out << "node\tfit\td\tforce\tpuller" << (designations ? "\tdesignations\tgost" : "") << '\n';
     for (const TableRow& row : rows) {
-        out << row.node << '\t' << FitName(row.fit) << '\t' << row.diameter << '\t' << row.force << '\t' << row.puller;
+        out << row.node << '\t' << FitName(row.fit) << '\t' << row.diameter << '\t' << row.force << '\t'
+            << row.puller;
         if (designations) out << '\t' << row.designations << '\t' << row.gost;
         out << '\n';
     }
