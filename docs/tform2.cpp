@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "docs/program_title.h"
 #include "resources/glyph_icon.h"
@@ -73,4 +74,12 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Centred on the screen, not over the window that opened it.
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen()->availableGeometry().center());
+  move(frame.topLeft());
 }

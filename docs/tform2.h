@@ -14,4 +14,5 @@ class TForm2 : public QDialog, public Ui::TForm2 {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 };

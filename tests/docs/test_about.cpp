@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,6 +42,7 @@ class TestAbout : public QObject {
   void linkCopyMenu();
   void aboutLayout();
   void aboutLinks();
+  void aboutCentredOnScreen();
   void aboutClosesOnEnterNotEsc();
   void aboutEachOpeningIsFresh();
 };
@@ -196,6 +198,17 @@ void TestAbout::aboutLinks() {
   QCOMPARE(openings[0].url, QUrl("mailto:info@morx.example"));
   QCOMPARE(openings[1].url, QUrl(box.LLabel2->URL()));
   QVERIFY(box.isVisible());
+}
+
+void TestAbout::aboutCentredOnScreen() {
+  QWidget opener;
+  opener.setGeometry(0, 0, 100, 80);
+  opener.show();
+  TForm2 box(&opener);
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  const QPoint offCentre = box.frameGeometry().center() - box.screen()->availableGeometry().center();
+  QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString("%1, %2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void TestAbout::aboutClosesOnEnterNotEsc() {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -149,6 +150,19 @@ void TestViewer::window() {
   for (QAction* item : viewer.PopupMenu1->actions())
     items << (item->isSeparator() ? "-" : item->text() + " " + item->shortcut().toString());
   QCOMPARE(items, (QStringList{QString::fromUtf8("&Копировать Ctrl+Ins"), "-", QString::fromUtf8("&Печать F9")}));
+
+  // The right button on the text opens that menu.
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  QWidget* popup = nullptr;
+  QTimer::singleShot(0, [&popup] {
+    popup = QApplication::activePopupWidget();
+    if (popup) popup->close();
+  });
+  QWidget* text = viewer.RichEdit1->viewport();
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10), text->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(text, &rightClick);
+  QCOMPARE(popup, viewer.PopupMenu1);
 }
 
 void TestViewer::missingDocumentDoesNothing_data() {
@@ -199,10 +213,15 @@ void TestViewer::nextDocumentReplacesContentAndCaption() {
   MainWindow main;
   viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
   QCOMPARE(viewer_->windowTitle(), kHelpCaption);
+  // Restored by the user, the window keeps its fixed border; the next showing maximises again.
+  viewer_->showNormal();
+  QCOMPARE(viewer_->size(), QSize(532, 388));
+  QCOMPARE(viewer_->minimumSize(), viewer_->maximumSize());
   QVERIFY(viewer_->close());
   viewer_->ShowDocument(&main.window, "Metod.rtf", kMethodCaption);
   QVERIFY(viewer_->isVisible());
   QVERIFY(!main.window.isEnabled());
+  QVERIFY(viewer_->windowState() & Qt::WindowMaximized);
   QCOMPARE(viewer_->windowTitle(), kMethodCaption);
   QCOMPARE(PlainText(*viewer_), kMethodText);
   QVERIFY(viewer_->RichEdit1->document()->begin().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
