@@ -76,7 +76,7 @@ void HalfSection(QPainter& p, BearingKind kind, const BearingSize& size) {
     }
     case BearingKind::SphericalRoller: {
       // Two rows of barrels whose outer faces follow one sphere about the bearing centre.
-      const double h = gap * 0.2, a = b * 0.46, len = b * 0.84;
+      const double h = gap * 0.22, a = b * 0.47, len = b * 0.86;
       const double tilt = std::atan2(a, rp) / kDegree;
       const double sphere = std::hypot(a, rp) + h;
       Section(p, Chamfered(QRectF(-b, -ro, 2 * b, ro - rp), chamfer).subtracted(Circle({0, 0}, sphere + 0.3)), +1);
@@ -86,12 +86,12 @@ void HalfSection(QPainter& p, BearingKind kind, const BearingSize& size) {
         const double sign = side == 0 ? -1.0 : 1.0;
         QTransform place;
         place.translate(sign * a, -rp);
-        place.rotate(sign * tilt);
+        place.rotate(-sign * tilt);
         QPainterPath barrel;
-        barrel.addRoundedRect(QRectF(-len / 2, -h, len, 2 * h), len * 0.3, h * 0.7);
+        barrel.addRoundedRect(QRectF(-len / 2, -h, len, 2 * h), len * 0.22, h * 0.5);
         rollers[side] = place.map(barrel);
         QPainterPath wider;
-        wider.addRoundedRect(QRectF(-len / 2 - 0.4, -h - 0.4, len + 0.8, 2 * h + 0.8), len * 0.3, h * 0.7);
+        wider.addRoundedRect(QRectF(-len / 2 - 0.4, -h - 0.4, len + 0.8, 2 * h + 0.8), len * 0.22, h * 0.5);
         clearance = clearance.united(place.map(wider));
       }
       Section(p, Chamfered(QRectF(-b, -(rp - h * 0.15), 2 * b, rp - h * 0.15 - ri), chamfer).subtracted(clearance), -1);

@@ -18,7 +18,7 @@ QImage Render(int size, const std::function<void(QPainter&)>& draw) {
   QImage image(size, size, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, size > 32);
+  p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 32.0, size / 32.0);
   draw(p);
   return image;
@@ -30,72 +30,85 @@ void Disc(QPainter& p, QPointF c, double r, const QColor& fill, const QColor& ed
   p.drawEllipse(c, r, r);
 }
 
-// A ball bearing seen along its axis, with the shaft in its bore.
-void Bearing(QPainter& p, QPointF c, double r) {
+// A ball bearing seen along its axis, with the shaft in its bore: rings lit from the
+// upper left, the balls in the gap between them.
+void Bearing(QPainter& p, QPointF c, double r, int balls) {
   constexpr double kDegree = std::numbers::pi / 180.0;
-  const double k = r / 15.0;
+  const double outerLand = r * 0.77, innerLand = r * 0.44, bore = r * 0.27;
+  const double pitch = (outerLand + innerLand) / 2, ball = (outerLand - innerLand) / 2 - 0.2;
   Disc(p, c, r, kSilver, kBlack);
-  // The lower right of the outer ring in shade.
   p.setPen(Qt::NoPen);
   p.setBrush(kGrey);
   QPainterPath shade;
-  shade.moveTo(c);
-  shade.arcTo(QRectF(c.x() - r + 0.5, c.y() - r + 0.5, 2 * r - 1, 2 * r - 1), 45, -180);
-  shade.closeSubpath();
-  p.drawPath(shade);
-  Disc(p, c, 11 * k, kBlack, kBlack);
-  for (int i = 0; i < 8; ++i) {
-    const double a = (22.5 + 45 * i) * kDegree;
-    const QPointF at = c + QPointF(8.6 * k * std::cos(a), 8.6 * k * std::sin(a));
-    Disc(p, at, 2.6 * k, kYellow, kOlive);
-  }
-  Disc(p, c, 6.2 * k, kSilver, kBlack);
-  Disc(p, c, 4 * k, kTeal, kBlack);
+  shade.addEllipse(c, r - 0.5, r - 0.5);
+  QPainterPath lit;
+  lit.addEllipse(c - QPointF(1.2, 1.2), r - 0.5, r - 0.5);
+  p.drawPath(shade.subtracted(lit));
   p.setPen(QPen(kWhite, 1.0));
   p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(c.x() - r + 2 * k, c.y() - r + 2 * k, 2 * (r - 2 * k), 2 * (r - 2 * k)), 100 * 16, 70 * 16);
+  p.drawArc(QRectF(c.x() - r + 1.5, c.y() - r + 1.5, 2 * r - 3, 2 * r - 3), 100 * 16, 60 * 16);
+  Disc(p, c, outerLand, kBlack, kBlack);
+  for (int i = 0; i < balls; ++i) {
+    const double a = (90.0 + 360.0 * i / balls) * kDegree;
+    const QPointF at = c + QPointF(pitch * std::cos(a), -pitch * std::sin(a));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kOlive);
+    p.drawEllipse(at, ball, ball);
+    p.setBrush(kYellow);
+    p.drawEllipse(at - QPointF(ball * 0.25, ball * 0.25), ball * 0.72, ball * 0.72);
+  }
+  Disc(p, c, innerLand, kSilver, kBlack);
+  Disc(p, c, bore, kTeal, kBlack);
 }
 
 void DrawProgramIcon(QPainter& p) {
-  Bearing(p, {15.5, 17.5}, 13.5);
-  // The two jaws of a puller hooked behind the outer ring, joined by the yoke above.
+  Bearing(p, {16, 18.5}, 13, 9);
+  // A two-jaw puller: the legs hook behind the outer ring from the yoke above it.
   p.setPen(QPen(kBlack, 1.0));
   p.setBrush(kRed);
-  p.drawRect(QRectF(1.5, 1.5, 28, 3));
-  p.drawRect(QRectF(1.5, 4.5, 2, 13));
-  p.drawRect(QRectF(27.5, 4.5, 2, 13));
-  p.drawRect(QRectF(1.5, 17.5, 5, 2));
-  p.drawRect(QRectF(24.5, 17.5, 5, 2));
+  for (double side : {-1.0, 1.0}) {
+    const auto x = [side](double offset) { return 16 + side * offset; };
+    QPainterPath leg;
+    leg.moveTo(x(11.5), 3.5);
+    leg.lineTo(x(14.5), 3.5);
+    leg.lineTo(x(14.5), 20.5);
+    leg.lineTo(x(10.5), 20.5);
+    leg.lineTo(x(10.5), 17.5);
+    leg.lineTo(x(11.5), 17.5);
+    leg.closeSubpath();
+    p.drawPath(leg);
+  }
+  p.drawRoundedRect(QRectF(1.5, 2.5, 29, 3), 1, 1);
   p.setBrush(kMaroon);
-  p.drawRect(QRectF(13.5, 0.5, 4, 5));
+  p.drawRect(QRectF(12.5, 0.5, 7, 6));
+  p.setPen(QPen(kRed, 1.0));
+  p.drawLine(QPointF(14.5, 1.5), QPointF(14.5, 5.5));
 }
 
 void DrawViewerIcon(QPainter& p) {
   // A page with its corner folded, lines of text and a bearing in its lower corner.
   QPainterPath page;
-  page.moveTo(4.5, 1.5);
-  page.lineTo(20.5, 1.5);
-  page.lineTo(26.5, 7.5);
-  page.lineTo(26.5, 30.5);
-  page.lineTo(4.5, 30.5);
+  page.moveTo(3.5, 1.5);
+  page.lineTo(19.5, 1.5);
+  page.lineTo(25.5, 7.5);
+  page.lineTo(25.5, 30.5);
+  page.lineTo(3.5, 30.5);
   page.closeSubpath();
   p.setPen(QPen(kBlack, 1.0));
   p.setBrush(kWhite);
   p.drawPath(page);
   QPainterPath fold;
-  fold.moveTo(20.5, 1.5);
-  fold.lineTo(20.5, 7.5);
-  fold.lineTo(26.5, 7.5);
+  fold.moveTo(19.5, 1.5);
+  fold.lineTo(19.5, 7.5);
+  fold.lineTo(25.5, 7.5);
   fold.closeSubpath();
   p.setBrush(kSilver);
   p.drawPath(fold);
   p.setPen(QPen(kNavy, 1.0));
-  p.drawLine(QPointF(7.5, 5.5), QPointF(17.5, 5.5));
-  for (double y : {9.5, 12.5, 15.5}) p.drawLine(QPointF(7.5, y), QPointF(23.5, y));
-  p.drawLine(QPointF(7.5, 18.5), QPointF(13.5, 18.5));
-  p.drawLine(QPointF(7.5, 21.5), QPointF(12.5, 21.5));
-  p.drawLine(QPointF(7.5, 24.5), QPointF(13.5, 24.5));
-  Bearing(p, {22.5, 23.5}, 8.5);
+  p.drawLine(QPointF(6.5, 5.5), QPointF(15.5, 5.5));
+  for (double y : {9.5, 12.5}) p.drawLine(QPointF(6.5, y), QPointF(22.5, y));
+  for (double y : {15.5, 18.5, 21.5, 24.5}) p.drawLine(QPointF(6.5, y), QPointF(12.5, y));
+  Bearing(p, {22, 22}, 9.5, 7);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "indexed_image.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -96,6 +97,8 @@ QImage ToIndexed8(const QImage& picture, const QList<QRgb>& keep) {
   while (table.size() < kTableSize) table << qRgb(0, 0, 0);
   QImage indexed(rgb.size(), QImage::Format_Indexed8);
   indexed.setColorTable(table);
+  // Clears the row padding too (fill() leaves it), as the bitmap file carries it.
+  std::memset(indexed.bits(), 0, static_cast<std::size_t>(indexed.sizeInBytes()));
   std::map<QRgb, int> lookup;
   for (int y = 0; y < rgb.height(); ++y) {
     for (int x = 0; x < rgb.width(); ++x) {

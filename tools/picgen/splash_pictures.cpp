@@ -18,7 +18,7 @@ struct Plate {
 
 // Ball bearing cut through its axis.
 void BallBearingCut(QPainter& p) {
-  BearingSection(p, BearingKind::DeepGrooveBall, {25, 37.5}, {68, 30, 22});
+  BearingSection(p, BearingKind::DeepGrooveBall, {25, 37.5}, {70, 28, 26});
 }
 
 // Ball bearing seen along its axis.
@@ -38,8 +38,8 @@ void ThreeJawPuller(QPainter& p) {
 
 // Vertical shaft with its bearing seat and the bearing on it.
 void ShaftWithSeat(QPainter& p) {
-  Shaft(p, {25, 3}, true, {{16, 13}, {26, 18}, {11, 25}, {26, 21}, {13, 17}});
-  BearingSection(p, BearingKind::DeepGrooveBall, {25, 34}, {42, 18, 14}, true, 0);
+  Shaft(p, {25, 3}, true, {{15, 11}, {29, 15}, {9, 21}, {28, 18}, {12, 14}});
+  BearingSection(p, BearingKind::DeepGrooveBall, {25, 39}, {44, 15, 16}, true, 0);
 }
 
 // Hydraulic press pushing a shaft out of a bearing that rests on a split plate.
