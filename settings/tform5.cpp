@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <utility>
 
 #include "calc/entry_parser.h"
 #include "calc/fixed_format.h"
+#include "resources/glyph_icon.h"
 #include "ui_tform5.h"
 
 namespace morx {
@@ -47,6 +49,16 @@ TForm5::TForm5(MainState& state, std::function<void()> resultCommand, QWidget* p
     BitBtn1 = ui.BitBtn1;
     BitBtn2 = ui.BitBtn2;
     BitBtn3 = ui.BitBtn3;
+
+    const std::pair<QPushButton*, QString> glyphs[] = {
+        {BitBtn1, QStringLiteral(":/images/glyph_clear.bmp")},
+        {BitBtn2, QStringLiteral(":/images/glyph_set.bmp")},
+        {BitBtn3, QStringLiteral(":/images/glyph_close.bmp")},
+    };
+    for (const auto& [button, glyph] : glyphs) {
+        button->setIcon(GlyphIcon(glyph));
+        button->setIconSize(QSize(18, 18));  // the glyph's own size
+    }
 
     // A fixed single border with the system menu and the minimise box, centred on the screen.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -114,6 +114,8 @@ void TForm5Test::layout() {
         QCOMPARE(buttons[i]->geometry(), QRect(5 + 155 * i, 88, 150, 25));
         QCOMPARE(buttons[i]->text(), QString(captions[i]));
         QCOMPARE(buttons[i]->isDefault(), i == 1);
+        QVERIFY(!buttons[i]->icon().pixmap(QSize(18, 18), QIcon::Normal).isNull());
+        QVERIFY(!buttons[i]->icon().pixmap(QSize(18, 18), QIcon::Disabled).isNull());
     }
 }
 
@@ -155,6 +157,8 @@ void TForm5Test::textsFitTheirControls() {
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) <= contents.width() - 4);  // 2 px margin each side
 
+    e.Type(2, "5");  // a message under the entries for the picture
+    QCOMPARE(f.Label5->text(), kNotAscending);
     if (const QByteArray shot = qgetenv("MORX_TFORM5_SCREENSHOT"); !shot.isEmpty())
         QVERIFY(f.grab().save(QString::fromLocal8Bit(shot)));
 }
