@@ -3,6 +3,7 @@
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 
 namespace morx {
 namespace {
@@ -18,6 +19,23 @@ Qt::Alignment ToQt(RtfAlignment alignment) {
     case RtfAlignment::Left: break;
   }
   return Qt::AlignLeft;
+}
+
+// RTF measures tab stops from the margin, Qt from where the line starts, which for the
+// first line is the left indent plus the first-line indent. A hanging indent is itself
+// a tab stop, so that a bullet and a tab line the text up with the lines below.
+QList<QTextOption::Tab> TabStops(const RtfParagraphState& p) {
+  QList<int> stops = p.tabStopsTwips;
+  if (p.firstLineTwips < 0) stops.append(p.leftTwips);
+  std::sort(stops.begin(), stops.end());
+  const int lineStart = p.leftTwips + p.firstLineTwips;
+  QList<QTextOption::Tab> tabs;
+  for (int i = 0; i < stops.size(); ++i) {
+    if (stops[i] > lineStart && (i == 0 || stops[i] != stops[i - 1])) {
+      tabs.append(QTextOption::Tab(TwipsToPixels(stops[i] - lineStart), QTextOption::LeftTab));
+    }
+  }
+  return tabs;
 }
 
 QTextBlockFormat BlockFormat(const RtfParagraphState& p) {
@@ -37,12 +55,7 @@ QTextBlockFormat BlockFormat(const RtfParagraphState& p) {
       f.setLineHeight(TwipsToPixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
     }
   }
-  if (!p.tabStopsTwips.isEmpty()) {
-    QList<QTextOption::Tab> tabs;
-    tabs.reserve(p.tabStopsTwips.size());
-    for (int twips : p.tabStopsTwips) tabs.append(QTextOption::Tab(TwipsToPixels(twips), QTextOption::LeftTab));
-    f.setTabPositions(tabs);
-  }
+  if (!p.tabStopsTwips.isEmpty() || p.firstLineTwips < 0) f.setTabPositions(TabStops(p));
   return f;
 }
 

@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <iconv.h>
@@ -61,6 +63,8 @@ class TestRtfReader : public QObject {
   void characterFormats_data();
   void characterFormats();
   void paragraphFormats();
+  void tabStopsAreMeasuredFromTheMargin_data();
+  void tabStopsAreMeasuredFromTheMargin();
   void paragraphPropertiesAreThoseAtTheMark();
   void replacesTheDocumentAndKeepsItsUndoSetting();
   void refusesWhatIsNotRtfOrTooBig_data();
@@ -209,8 +213,6 @@ void TestRtfReader::paragraphFormats() {
   QCOMPARE(d.textIndent(), -24.0);
   QCOMPARE(d.topMargin(), 16.0);
   QCOMPARE(d.bottomMargin(), 8.0);
-  QCOMPARE(d.tabPositions().size(), 2);
-  QCOMPARE(d.tabPositions().at(1).position, 192.0);
   QCOMPARE(block(4).lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
   QCOMPARE(block(4).lineHeight(), 150.0);
   QCOMPARE(block(5).lineHeightType(), int(QTextBlockFormat::FixedHeight));
@@ -218,6 +220,29 @@ void TestRtfReader::paragraphFormats() {
   QCOMPARE(block(6).leftMargin(), 0.0);
   QCOMPARE(block(7).pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
   QCOMPARE(block(6).pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+}
+
+void TestRtfReader::tabStopsAreMeasuredFromTheMargin_data() {
+  QTest::addColumn<QByteArray>("rtf");
+  QTest::addColumn<double>("x");  // where the text after the tab starts, in pixels from the margin
+  QTest::newRow("no indent") << QByteArray(R"({\rtf1\tx1500 a\tab X})") << 100.0;
+  QTest::newRow("left indent") << QByteArray(R"({\rtf1\li720\tx1440 a\tab X})") << 96.0;
+  QTest::newRow("hanging indent with its stop") << QByteArray(R"({\rtf1\li567\fi-283\tx567 *\tab X})") << 37.8;
+  QTest::newRow("hanging indent is a stop by itself") << QByteArray(R"({\rtf1\li600\fi-300 *\tab X})") << 40.0;
+  QTest::newRow("stops before the line start are ignored") << QByteArray(R"({\rtf1\li1500\tx300\tx3000 a\tab X})") << 200.0;
+}
+
+void TestRtfReader::tabStopsAreMeasuredFromTheMargin() {
+  QFETCH(QByteArray, rtf);
+  QTextDocument document;
+  Read(rtf, document);
+  document.setDocumentMargin(0);
+  document.setTextWidth(1000);
+  (void)document.size();  // lays the document out
+  const QTextBlock block = document.firstBlock();
+  const QTextLine line = block.layout()->lineAt(0);
+  const qreal blockX = document.documentLayout()->blockBoundingRect(block).x();
+  QTEST(qRound((blockX + line.cursorToX(block.text().indexOf('X'))) * 10) / 10.0, "x");
 }
 
 void TestRtfReader::paragraphPropertiesAreThoseAtTheMark() {
