@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "calc/result_command.h"
+#include "settings/settings_file.h"
 #include "settings/tform5.h"
 
 using namespace morx;
@@ -84,6 +86,7 @@ private slots:
     void closeRunsTheResultCommandOnlyWithDynamicOutput();
     void closeBoxClosesWithoutTheResultCommand();
     void shownModallyEscEndsWithTheCloseButtonsResult();
+    void setSeriesDrivesThePullerModeAndSurvivesSaveAndLoad();
 };
 
 void TForm5Test::layout() {
@@ -418,6 +421,46 @@ void TForm5Test::shownModallyEscEndsWithTheCloseButtonsResult() {
     QCOMPARE(results, 1);
     QCOMPARE(state.PullerCount, 1);
     QCOMPARE(state.PullerSeries[0].value(), Working{3});
+}
+
+// The standard values entered as a user series: node 29, fit n6, d = 190 needs a force a
+// little above 10 t, so the user-series method picks 15 t where the threshold table says 10 t.
+void TForm5Test::setSeriesDrivesThePullerModeAndSurvivesSaveAndLoad() {
+    MainState state;
+    state.NodeIndex = 29;
+    state.MinValue = 190;
+    state.MaxValue = 200;
+    state.SpinEdit1Text = "190";
+    state.DynamicOutput = true;
+    ResultCommand(state);
+    QCOMPARE(QString::fromStdString(state.Label1Caption), QString("Необходим съемник 10 т."));
+
+    TForm5 form(state, [&state] { ResultCommand(state); });
+    form.show();
+    const QStringList entries{"1", "2", "3", "5", "10", "15", "30"};
+    for (int k = 0; k < entries.size(); ++k)
+        QTest::keyClicks(form.findChild<QLineEdit*>(QString("Edit%1").arg(k + 1)), entries[k]);
+    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(state.Label1Caption), QString("Необходим съемник 10 т."));  // not yet
+    QTest::mouseClick(form.BitBtn3, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(state.Label1Caption), QString("Необходим съемник 15 т."));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("MORX.CFG");
+    SaveSettings(state, path);
+    MainState restarted;
+    LoadSettings(restarted, path);
+    QVERIFY(!restarted.StandardSeries);
+    QCOMPARE(restarted.PullerCount, 7);
+    QCOMPARE(restarted.PullerSeries, state.PullerSeries);
+    QVERIFY(restarted.DynamicOutput);
+    restarted.NodeIndex = 29;
+    restarted.MinValue = 190;
+    restarted.MaxValue = 200;
+    restarted.SpinEdit1Text = "190";
+    ResultCommand(restarted);
+    QCOMPARE(QString::fromStdString(restarted.Label1Caption), QString("Необходим съемник 15 т."));
 }
 
 int main(int argc, char** argv) {
