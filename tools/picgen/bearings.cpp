@@ -40,10 +40,10 @@ void HalfSection(QPainter& p, BearingKind kind, const BearingSize& size) {
   const double chamfer = std::min(1.2, gap * 0.08);
   switch (kind) {
     case BearingKind::DeepGrooveBall: {
-      const double r = std::min(gap * 0.29, b * 0.72);
+      const double r = std::min(gap * 0.3, b * 0.72);
       const QPainterPath groove = Circle(QPointF(0, -rp), r * 1.04);
-      Section(p, Chamfered(QRectF(-b, -ro, 2 * b, ro - rp - r * 0.7), chamfer).subtracted(groove), +1);
-      Section(p, Chamfered(QRectF(-b, -rp + r * 0.7, 2 * b, rp - r * 0.7 - ri), chamfer).subtracted(groove), -1);
+      Section(p, Chamfered(QRectF(-b, -ro, 2 * b, ro - rp - r * 0.64), chamfer).subtracted(groove), +1);
+      Section(p, Chamfered(QRectF(-b, -rp + r * 0.64, 2 * b, rp - r * 0.64 - ri), chamfer).subtracted(groove), -1);
       Ball(p, QPointF(0, -rp), r);
       break;
     }
@@ -60,18 +60,26 @@ void HalfSection(QPainter& p, BearingKind kind, const BearingSize& size) {
       break;
     }
     case BearingKind::TaperedRoller: {
-      // Roller axes converge toward the bearing axis on the left: the raceways slope.
-      const double h = gap * 0.2, len = size.width * 0.62, k = gap * 0.08;
-      const double inL = rp - h - k, inR = rp - h + k, outL = rp + h * 0.75 - k, outR = rp + h + 2 * k;
-      const double slopeOut = (outR - outL) / len, slopeIn = (inR - inL) / len;
-      const double edge = b - len / 2;
-      Section(p, Polygon({{-b, -ro}, {b, -ro}, {b, -(outR + slopeOut * edge)}, {-b, -(outL - slopeOut * edge)}}), +1);
-      const double ribX = len / 2 + 0.4;
-      const double inAtLeft = inL - slopeIn * 0.4, inAtRight = inR + slopeIn * 0.4;
-      Section(p, Polygon({{-b, -ri}, {b, -ri}, {b, -(inR + h * 1.0)}, {ribX, -(inR + h * 1.0)}, {ribX, -inAtRight},
-                         {-ribX, -inAtLeft}, {-ribX, -(inL + h * 0.5)}, {-b, -(inL + h * 0.5)}}),
+      // The roller's axis leans toward the bearing axis at its small end (left); the
+      // cone carries the big rib against the roller's large end.
+      const double len = size.width * 0.6, mean = gap * 0.2, taper = 0.07;
+      const double lean = 10 * kDegree, c = std::cos(lean), s = std::sin(lean);
+      // A point of the roller's own frame (u along its axis, v away from it) as
+      // (x, radius) of the bearing.
+      const auto at = [&](double u, double v) { return QPointF(u * c - v * s, rp - gap * 0.04 + u * s + v * c); };
+      const auto half = [&](double u) { return mean + u * taper; };
+      const QPointF inL = at(-len / 2, -half(-len / 2)), inR = at(len / 2, -half(len / 2));
+      const QPointF outL = at(-len / 2, half(-len / 2)), outR = at(len / 2, half(len / 2));
+      const auto along = [](QPointF a, QPointF b, double x) { return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()); };
+      const auto up = [](QPointF q) { return QPointF(q.x(), -q.y()); };
+      Section(p, Polygon({{-b, -ro}, {b, -ro}, {b, -along(outL, outR, b)}, {-b, -along(outL, outR, -b)}}), +1);
+      const double ribR = inR.x() + 0.5, ribL = inL.x() - 0.5;
+      const double bigRib = along(inL, inR, ribR) + half(len / 2) * 1.1;
+      const double smallRib = along(inL, inR, ribL) + half(-len / 2) * 0.6;
+      Section(p, Polygon({{-b, -ri}, {b, -ri}, {b, -bigRib}, {ribR, -bigRib}, {ribR, -along(inL, inR, ribR)},
+                         {ribL, -along(inL, inR, ribL)}, {ribL, -smallRib}, {-b, -smallRib}}),
               -1);
-      Roller(p, Polygon({{-len / 2, -inL}, {len / 2, -inR}, {len / 2, -outR}, {-len / 2, -outL}}));
+      Roller(p, Polygon({up(inL), up(inR), up(outR), up(outL)}));
       break;
     }
     case BearingKind::SphericalRoller: {

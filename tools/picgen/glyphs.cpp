@@ -167,7 +167,7 @@ QImage Compose(const QImage& art) {
       if (Covered(art, x, y)) {
         const QRgb c = OverFace(art.pixel(x, y));
         glyph.setPixel(x, y, c);
-        const int grey = 96 + qGray(c) * 96 / 255;
+        const int grey = 120 + qGray(c) * 90 / 255;
         glyph.setPixel(kSide + x, y, qRgb(grey, grey, grey));
       } else if (Covered(art, x - 1, y - 1)) {
         glyph.setPixel(kSide + x, y, qRgb(255, 255, 255));

@@ -1,8 +1,11 @@
 #include "sketch.h"
 
+#include <QFont>
 #include <QLinearGradient>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <cmath>
+#include <utility>
 
 namespace picgen {
 
@@ -95,6 +98,33 @@ void Turned(QPainter& p, const QPainterPath& body, const QPointF& from, const QP
   shade.setColorAt(1.0, dark);
   p.fillPath(body, shade);
   p.strokePath(body, Stroke(light));
+}
+
+void Dimension(QPainter& p, const QPointF& a, const QPointF& b, const QString& label, const QPointF& labelOffset) {
+  const QPointF along = b - a;
+  const double length = std::hypot(along.x(), along.y());
+  const QPointF unit = along / length, across(-unit.y(), unit.x());
+  p.setPen(Stroke(ink::Dimension));
+  p.drawLine(a, b);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink::Dimension);
+  for (const auto& [tip, inward] : {std::pair{a, unit}, std::pair{b, -unit}}) {
+    const QPointF base = tip + inward * 4.0;
+    p.drawPolygon(QPolygonF({tip, base + across * 1.8, base - across * 1.8}));
+  }
+  p.setBrush(Qt::NoBrush);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(9);
+  font.setItalic(true);
+  p.setFont(font);
+  p.setPen(ink::Dimension);
+  const QPointF middle = (a + b) / 2 + labelOffset;
+  p.drawText(QRectF(middle - QPointF(6, 6), QSizeF(12, 12)), Qt::AlignCenter, label);
+}
+
+void ExtensionLine(QPainter& p, const QPointF& a, const QPointF& b) {
+  p.setPen(Stroke(ink::Dimension.darker(140)));
+  p.drawLine(a, b);
 }
 
 void CentreLine(QPainter& p, const QPointF& a, const QPointF& b) {

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 namespace picgen {
 
@@ -21,6 +22,7 @@ inline const QColor Centre{226, 88, 76};
 inline const QColor Tool{168, 178, 196};
 inline const QColor ToolDark{42, 48, 62};
 inline const QColor Oil{104, 196, 108};
+inline const QColor Dimension{176, 176, 184};
 }  // namespace ink
 
 // A one-pixel stroke; widths other than 1 only for emphasis.
@@ -49,6 +51,13 @@ void Roller(QPainter& p, const QPainterPath& body);
 // line from `from` to `to`, which crosses its axis from one edge to the other.
 void Turned(QPainter& p, const QPainterPath& body, const QPointF& from, const QPointF& to,
             const QColor& light = ink::Shaft, const QColor& dark = ink::ShaftDark);
+
+// A dimension between `a` and `b`: thin line, arrowheads at both ends and the italic
+// letter `label` beside its middle, shifted by `labelOffset`.
+void Dimension(QPainter& p, const QPointF& a, const QPointF& b, const QString& label, const QPointF& labelOffset);
+
+// A thin extension line carrying a dimension away from the part.
+void ExtensionLine(QPainter& p, const QPointF& a, const QPointF& b);
 
 // The dash-dot line that marks an axis.
 void CentreLine(QPainter& p, const QPointF& a, const QPointF& b);

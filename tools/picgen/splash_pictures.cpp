@@ -16,9 +16,13 @@ struct Plate {
   std::function<void(QPainter&)> draw;
 };
 
-// Ball bearing cut through its axis.
+// Ball bearing cut through its axis, with its bore and outside diameters.
 void BallBearingCut(QPainter& p) {
-  BearingSection(p, BearingKind::DeepGrooveBall, {25, 37.5}, {70, 28, 26});
+  BearingSection(p, BearingKind::DeepGrooveBall, {27, 37.5}, {70, 28, 24});
+  for (double y : {23.5, 51.5}) ExtensionLine(p, {14, y}, {3, y});
+  Dimension(p, {5.5, 24}, {5.5, 51}, QStringLiteral("d"), {4.5, -7});
+  for (double y : {2.5, 72.5}) ExtensionLine(p, {40, y}, {48, y});
+  Dimension(p, {46.5, 3}, {46.5, 72}, QStringLiteral("D"), {-5, -7});
 }
 
 // Ball bearing seen along its axis.
@@ -26,8 +30,11 @@ void BallBearingFace(QPainter& p) {
   BearingFrontView(p, BearingKind::DeepGrooveBall, {37.5, 37.5}, {66, 28, 0}, 9);
 }
 
+// Tapered roller bearing cut through its axis, with its bore diameter.
 void TaperedBearingCut(QPainter& p) {
-  BearingSection(p, BearingKind::TaperedRoller, {25.5, 37.5}, {68, 32, 26});
+  BearingSection(p, BearingKind::TaperedRoller, {30, 37.5}, {70, 32, 26});
+  for (double y : {21.5, 53.5}) ExtensionLine(p, {16, y}, {3, y});
+  Dimension(p, {5.5, 22}, {5.5, 53}, QStringLiteral("d"), {4.5, -7});
 }
 
 // Three-jaw puller from the spindle side, gripping a bearing.
@@ -103,19 +110,19 @@ void HydraulicPress(QPainter& p) {
   p.strokePath(beamCut, Stroke());
   Shaft(p, {37.5, 56}, true, {{22, 12}, {22, 15}});
   for (double side : {-1.0, 1.0}) {
-    const double inner = 37.5 + side * 8.5, outer = 37.5 + side * 23;
+    const double inner = 37.5 + side * 8.5, outer = 37.5 + side * 25;
     Section(p, Chamfered(QRectF(QPointF(std::min(inner, outer), 77), QPointF(std::max(inner, outer), 82)), 0.8),
             side > 0 ? 1 : -1, ink::HatchAlt);
   }
-  BearingSection(p, BearingKind::DeepGrooveBall, {37.5, 71}, {34, 12, 12}, true, 0);
+  BearingSection(p, BearingKind::DeepGrooveBall, {37.5, 70}, {44, 12, 14}, true, 0);
   CentreLine(p, {37.5, 44}, {37.5, 100});
 }
 
 // Two-jaw puller drawing a bearing off the end of a shaft.
 void TwoJawPullerOnShaft(QPainter& p) {
   Shaft(p, {37.5, 44}, true, {{16, 14}, {28, 21}});
-  BearingSection(p, BearingKind::DeepGrooveBall, {37.5, 52}, {34, 14, 12}, true, 0);
-  TwoJawPuller(p, {37.5, 4, 20, 30, 44, 59, 14});
+  BearingSection(p, BearingKind::DeepGrooveBall, {37.5, 52}, {42, 14, 12}, true, 0);
+  TwoJawPuller(p, {37.5, 4, 20, 31, 44, 59, 12});
 }
 
 // Horizontal shaft with two bearing seats: a roller bearing at the left, a ball bearing
