@@ -31,7 +31,7 @@ TITLE = "\\pard\\plain\\qc\\sb120\\sa240\\b\\f1\\fs32\\cf2 "
 HEADING = "\\pard\\plain\\keepn\\sb240\\sa120\\b\\f1\\fs28\\cf2 "
 BODY = "\\pard\\plain\\qj\\sa120\\f0\\fs24 "
 BULLET = "\\pard\\plain\\qj\\li567\\fi-283\\sa60\\tx567\\f0\\fs24 \\'95\\tab "
-ROW = "\\pard\\plain\\li284\\sa40{tabs}\\f0\\fs22 "
+ROW = "\\pard\\plain\\li284{spacing}{tabs}\\f0\\fs22 "
 
 
 def escape(text):
@@ -99,6 +99,7 @@ def convert(source):
         elif first.startswith("- "):
             out.extend(BULLET + inline(item[2:]) + "\\par" for item in block)
         elif first.startswith("@tabs ") or first.startswith("|"):
+            rows = [line for line in block if not line.startswith("@tabs ")]
             for line in block:
                 if line.startswith("@tabs "):
                     tabs = "".join("\\tx" + n for n in line.split()[1:])
@@ -106,7 +107,8 @@ def convert(source):
                 bold = line.startswith("|!")
                 cells = [c.strip() for c in line.lstrip("|!").rstrip("|").split("|")]
                 row = "\\tab ".join(inline(c) for c in cells)
-                out.append(ROW.format(tabs=tabs) + ("{\\b " + row + "}" if bold else row) + "\\par")
+                spacing = "\\sa120" if line is rows[-1] else "\\sa40"  # space after the table
+                out.append(ROW.format(spacing=spacing, tabs=tabs) + ("{\\b " + row + "}" if bold else row) + "\\par")
         else:
             out.append(BODY + inline(" ".join(block)) + "\\par")
     out.append("}")
