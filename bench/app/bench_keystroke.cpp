@@ -1,0 +1,58 @@
+// One keystroke in the diameter field with dynamic output on: the key press and release,
+// the field's change handler, the designation line, the fit hints and the Result command,
+// in process on the real main window. Also the change handler alone.
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+#include <benchmark/benchmark.h>
+
+#include "app/application.h"
+#include "app/tform1_d.h"
+
+namespace {
+
+// A shown main window with node 10 selected, dynamic output on and "4" in the field.
+struct Window {
+    QTemporaryDir dir;
+    morx::TForm1_d form{dir.filePath(QStringLiteral("MORX.CFG"))};
+
+    Window() {
+        form.show();
+        QTreeWidgetItemIterator node(form.TreeView1);
+        for (int i = 0; i < 10; ++i) ++node;
+        form.TreeView1->setCurrentItem(*node);
+        form.N6->trigger();
+        form.SpinEdit1->setText(QStringLiteral("4"));
+    }
+};
+
+void Keystroke(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        QTest::keyClick(window.form.SpinEdit1, Qt::Key_0);  // "40": a result line
+        state.PauseTiming();
+        QTest::keyClick(window.form.SpinEdit1, Qt::Key_Backspace);
+        state.ResumeTiming();
+    }
+    if (window.form.Label1->text().isEmpty()) state.SkipWithError("no result line");
+}
+BENCHMARK(Keystroke)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+void SpinEdit1Change(benchmark::State& state) {
+    Window window;
+    window.form.SpinEdit1->setText(QStringLiteral("40"));
+    for (auto _ : state) window.form.SpinEdit1Change();
+}
+BENCHMARK(SpinEdit1Change)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    morx::Application application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
