@@ -9,7 +9,6 @@
 #include <QPrintDialog>
 #include <QTextDocument>
 
-#include <memory>
 #include <stdexcept>
 
 #include "docs/rtf_reader.h"
@@ -30,7 +29,7 @@ QByteArray ReadFile(const QString& path) {
 }  // namespace
 
 TForm4::TForm4(QWidget* parent)
-    : QMainWindow(parent), documentDir(QCoreApplication::applicationDirPath()), printer(QPrinter::HighResolution) {
+    : QMainWindow(parent), documentDir(QCoreApplication::applicationDirPath()) {
   setupUi(this);
   // Close box only, and above every other window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -50,6 +49,9 @@ TForm4::TForm4(QWidget* parent)
   connect(N1, &QAction::triggered, this, &TForm4::N1Click);
   connect(N3, &QAction::triggered, this, &TForm4::N3Click);
 }
+
+// The print dialog goes before the printer it works on.
+TForm4::~TForm4() { delete PrintDialog1; }
 
 void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption) {
   const QString path = documentDir + '/' + fileName;
@@ -98,8 +100,13 @@ void TForm4::N1Click() {
   RichEdit1->copy();  // formatted and plain text; nothing at all without a selection
 }
 
+QPrinter& TForm4::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
 void TForm4::N3Click() {
-  if (!PrintDialog1) PrintDialog1 = new QPrintDialog(&printer, this);
+  if (!PrintDialog1) PrintDialog1 = new QPrintDialog(&Printer(), this);
   if (PrintDialog1->exec() != QDialog::Accepted) return;
   PrintDocument(*PrintDialog1->printer());
 }

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 #include "ui_tform4.h"
 
 class QMenu;
@@ -19,6 +21,7 @@ class TForm4 : public QMainWindow, public Ui::TForm4 {
 
  public:
   explicit TForm4(QWidget* parent = nullptr);
+  ~TForm4() override;
 
   // Shows documentDir/fileName under the caption and disables mainWindow until the viewer
   // closes. A missing file does nothing. A file that cannot be read throws std::runtime_error
@@ -31,12 +34,13 @@ class TForm4 : public QMainWindow, public Ui::TForm4 {
 
   QMenu* PopupMenu1;
   QAction* N2;
-  QPrintDialog* PrintDialog1 = nullptr;  // made at the first printing: it queries the print system
+  QPrintDialog* PrintDialog1 = nullptr;  // made at the first printing, with Printer()
 
   // Where the documents lie: the executable's directory.
   QString documentDir;
-  // The printer PrintDialog1 sets up.
-  QPrinter printer;
+  // The printer PrintDialog1 sets up, made on first use: it queries the print system, which
+  // start-up should not wait for.
+  QPrinter& Printer();
 
   void FormClose();
   void N1Click();
@@ -49,6 +53,7 @@ class TForm4 : public QMainWindow, public Ui::TForm4 {
  private:
   void KeepFixedBorder();
 
+  std::unique_ptr<QPrinter> printer_;
   QSize restoredSize_;
   QPointer<QWidget> mainWindow_;
 };

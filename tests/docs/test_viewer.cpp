@@ -379,8 +379,8 @@ void TestViewer::printDialog() {
   viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
   QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
   const QString output = dir_->filePath("dialog.pdf");
-  viewer_->printer.setOutputFormat(QPrinter::PdfFormat);
-  viewer_->printer.setOutputFileName(output);
+  viewer_->Printer().setOutputFormat(QPrinter::PdfFormat);
+  viewer_->Printer().setOutputFileName(output);
 
   bool dialogShown = false;
   QTimer::singleShot(0, [&] {
