@@ -119,4 +119,6 @@ void TForm4::PrintDocument(QPrinter& target) {
   pages->documentLayout()->setPaintDevice(&target);
   pages->setPageSize(QSizeF(target.width(), target.height()));
   pages->print(&target);
+  // The toolkit drops a failed job silently; the user has to hear of it.
+  if (target.printerState() == QPrinter::Error) throw std::runtime_error("Не удалось напечатать документ");
 }

@@ -29,7 +29,8 @@ class TForm4 : public QMainWindow, public Ui::TForm4 {
   // thrown before anything changes, so the main window is never left disabled.
   void ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption);
 
-  // Prints the whole document on the printer, page by page over its printable area.
+  // Prints the whole document on the printer, page by page over its printable area; throws
+  // std::runtime_error when the printer fails the job.
   void PrintDocument(QPrinter& printer);
 
   QMenu* PopupMenu1;

@@ -103,6 +103,7 @@ class TestViewer : public QObject {
   void copiesTheSelection();
   void printsEveryPageUnderTheJobTitle_data();
   void printsEveryPageUnderTheJobTitle();
+  void failedPrintIsReported();
   void printDialog_data();
   void printDialog();
 
@@ -364,6 +365,16 @@ void TestViewer::printsEveryPageUnderTheJobTitle() {
   QByteArray title = "/Title (\xFE\xFF";
   for (QChar c : kHelpCaption) title += char(c.unicode() >> 8), title += char(c.unicode() & 0xFF);
   QVERIFY2(bytes.contains(title + ")"), "no job title in the PDF");
+}
+
+void TestViewer::failedPrintIsReported() {
+  Write("Help.rtf", Rtf({kHelpText}));
+  MainWindow main;
+  viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir_->filePath("no such folder/out.pdf"));
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error, viewer_->PrintDocument(printer));
 }
 
 void TestViewer::printDialog_data() {
