@@ -6,7 +6,7 @@
 #include <QRgb>
 #include <vector>
 
-#include "splash_pictures.h"
+#include "named_image.h"
 
 namespace picgen {
 

@@ -2,7 +2,7 @@
 
 #include "sketch.h"
 
-#include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>

@@ -1,16 +1,12 @@
 #pragma once
 // The ten pictures of the title screen, in their order and at their sizes.
-#include <QImage>
-#include <QString>
 #include <vector>
+
+#include "named_image.h"
 
 namespace picgen {
 
-struct NamedImage {
-  QString fileName;
-  QImage image;  // ARGB32, opaque
-};
-
+// Opaque pictures on the black ground of the title screen.
 std::vector<NamedImage> SplashPictures();
 
 }  // namespace picgen
