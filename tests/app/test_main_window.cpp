@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +20,9 @@
 
 #include "app/application.h"
 #include "app/tform1_d.h"
+#include "docs/tform2.h"
+#include "docs/tform4.h"
+#include "settings/tform5.h"
 #include "calc/result_command.h"
 #include "docs/program_title.h"
 #include "window_driver.h"
@@ -110,6 +114,9 @@ private slots:
     void escapeEndsTheProgramFromEveryControl();
     void enterPressesTheFocusedButton();
     void treeCommandsCollapseAndExpand();
+    void helpAndMethodOpenTheViewer();
+    void aboutBoxIsCreatedShownAndDestroyedAtEachOpening();
+    void seriesEditorWorksOnTheWindowState();
     void standardErrorBoxText_data();
     void standardErrorBoxText();
     void errorEscapingAHandlerIsShown_data();
@@ -460,6 +467,85 @@ void MainWindowTest::treeCommandsCollapseAndExpand() {
     QVERIFY(allExpanded(true));
     QCOMPARE(w.Label3->text(), line);
     QCOMPARE(w.TreeView1->currentItem(), NodeAt(w.TreeView1, 40));  // the program never moves it
+}
+
+// Runs `user` on the next modal window of class T once it is up.
+template <class T>
+void OnNextModal(std::function<void(T*)> user) {
+    QTimer::singleShot(0, [user] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            user(window);
+            return;
+        }
+        OnNextModal<T>(user);
+    });
+}
+
+void MainWindowTest::helpAndMethodOpenTheViewer() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    TForm4 viewer;
+    viewer.documentDir = f.dir.path();
+    w.SetViewer(&viewer);
+    QFile help(f.dir.filePath("Help.rtf"));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write("{\\rtf1\\ansi Help text\\par}");
+    help.close();
+
+    Choose(w.N20);  // no Metod.rtf: nothing happens
+    QVERIFY(!viewer.isVisible());
+    QVERIFY(w.isEnabled());
+
+    QTest::keyClick(w.SpinEdit1, Qt::Key_F1);
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.windowTitle(), QString::fromUtf8("Помощь."));
+    QVERIFY(!w.isEnabled());
+    viewer.close();
+    QVERIFY(w.isEnabled());
+}
+
+void MainWindowTest::aboutBoxIsCreatedShownAndDestroyedAtEachOpening() {
+    Fixture f;
+    int shown = 0;
+    for (int opening = 0; opening < 2; ++opening) {
+        OnNextModal<TForm2>([&shown](TForm2* about) {
+            ++shown;
+            QTest::keyClick(about, Qt::Key_Return);  // OK is its default button
+        });
+        Choose(f.w().N9);
+        QCOMPARE(shown, opening + 1);
+        QTRY_VERIFY(f.w().findChildren<TForm2*>().isEmpty());  // destroyed once closed
+    }
+}
+
+void MainWindowTest::seriesEditorWorksOnTheWindowState() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    ClickNode(w, 10);
+    TypeDiameter(w, QStringLiteral("40"));
+    Choose(w.N6);
+    f.runs = 0;
+    // A user series of one 5 t puller; closing with "&Закрыть" runs the Result command.
+    OnNextModal<TForm5>([](TForm5* editor) {
+        QTest::keyClicks(editor->Edit1, QStringLiteral("5"));
+        QTest::mouseClick(editor->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(editor->BitBtn3, Qt::LeftButton);
+    });
+    Choose(w.N23);
+    QCOMPARE(f.runs, 1);
+    QVERIFY(!w.State().StandardSeries);
+    QCOMPARE(w.State().PullerCount, 1);
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 5 т."));
+    QTRY_VERIFY(w.findChildren<TForm5*>().isEmpty());
+
+    // A fresh editor at the next opening: nothing typed before survives.
+    QString typed = QStringLiteral("not looked at");
+    OnNextModal<TForm5>([&typed](TForm5* editor) {
+        typed = editor->Edit1->text();
+        QTest::keyClick(editor, Qt::Key_Escape);
+    });
+    Choose(w.N23);
+    QCOMPARE(typed, QString());
 }
 
 void MainWindowTest::standardErrorBoxText_data() {
