@@ -99,6 +99,7 @@ constexpr Entry kWords[] = {
     {"ulth", RtfWord::Underline},
     {"ulw", RtfWord::Underline},
     {"ulwave", RtfWord::Underline},
+    {"v", RtfWord::Hidden},
     {"xe", kSkip},
     {"zwj", kChar, 0x200D},
     {"zwnj", kChar, 0x200C},

@@ -27,6 +27,7 @@ enum class RtfWord {
   Underline,
   UnderlineNone,
   Strike,
+  Hidden,
   Superscript,
   Subscript,
   NoSuperSub,

@@ -96,7 +96,7 @@ class Reader {
 
   void PlainRun(const char* start) {
     while (p_ < end_ && IsPlainText(*p_)) ++p_;
-    builder_.AppendLatin1(start, p_ - start, state_.character);
+    if (!state_.character.hidden) builder_.AppendLatin1(start, p_ - start, state_.character);
   }
 
   // One byte of text, literal or from a \'hh escape.
@@ -129,7 +129,7 @@ class Reader {
 
   void Append(char16_t c) {
     if (state_.destination == Destination::Text) {
-      builder_.Append(QChar(c), state_.character);
+      if (!state_.character.hidden) builder_.Append(QChar(c), state_.character);
     } else if (state_.destination == Destination::FontTable && fontName_.size() < kMaxFontNameLength) {
       fontName_.append(QChar(c));
     }
@@ -253,6 +253,7 @@ class Reader {
       case RtfWord::Underline: ch.underline = on; break;
       case RtfWord::UnderlineNone: ch.underline = false; break;
       case RtfWord::Strike: ch.strike = on; break;
+      case RtfWord::Hidden: ch.hidden = on; break;
       case RtfWord::Superscript: ch.vertical = on ? RtfVertical::Superscript : RtfVertical::Normal; break;
       case RtfWord::Subscript: ch.vertical = on ? RtfVertical::Subscript : RtfVertical::Normal; break;
       case RtfWord::NoSuperSub: ch.vertical = RtfVertical::Normal; break;

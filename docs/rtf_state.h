@@ -18,6 +18,7 @@ struct RtfCharState {
   bool italic = false;
   bool underline = false;
   bool strike = false;
+  bool hidden = false;  // \v: text that word processors keep but do not show
   RtfVertical vertical = RtfVertical::Normal;
 
   bool operator==(const RtfCharState&) const = default;
@@ -25,7 +26,7 @@ struct RtfCharState {
 
 inline size_t qHash(const RtfCharState& s, size_t seed = 0) {
   return qHashMulti(seed, s.font, s.halfPoints, s.colour, s.bold, s.italic, s.underline, s.strike,
-                    static_cast<int>(s.vertical));
+                    s.hidden, static_cast<int>(s.vertical));
 }
 
 struct RtfParagraphState {

@@ -118,6 +118,7 @@ void TestRtfReader::text_data() {
   QTest::newRow("unknown words are ignored, their groups read") << QByteArray(R"({\rtf1\viewkind4\lang1049{\whatever y}x})") << "yx";
   QTest::newRow("field shows its result, never its instruction")
       << QByteArray(R"({\rtf1{\field{\*\fldinst HYPERLINK "http://a.example"}{\fldrslt site}}})") << "site";
+  QTest::newRow("hidden text is not shown") << QByteArray(R"({\rtf1 a{\v hidden\'e9\u1078?\tab}b\v c\v0 d})") << "abd";
   QTest::newRow("binary data is skipped, braces and all") << QByteArray(R"({\rtf1 a\bin4 }{\\b})") << "ab";
   QTest::newRow("text after the document is ignored") << QByteArray(R"({\rtf1 a}b{c})") << "a";
   QTest::newRow("table cells read as columns") << QByteArray(R"({\rtf1\trowd\cellx1000\cellx2000 a\cell b\cell\row c})")
