@@ -2,6 +2,7 @@
 
 #include <QTextDocument>
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace {
 
 // Limits far above anything a word processor writes, low enough that hostile input
 // costs bounded time and memory.
-constexpr qsizetype kMaxInputBytes = 64 * 1024 * 1024;
+constexpr qsizetype kMaxInputBytes = 32 * 1024 * 1024;
+constexpr int kMaxParagraphs = 100000;  // each costs the document far more than its bytes
 constexpr size_t kMaxGroupDepth = 256;
 constexpr qsizetype kMaxWordLetters = 32;
 constexpr int kMaxParameterDigits = 10;
@@ -291,9 +293,11 @@ class Reader {
   }
 
   void Paragraph(bool pageBreak) {
-    if (state_.destination == Destination::Text) {
-      builder_.EndParagraph(state_.paragraph, state_.character, pageBreak);
+    if (state_.destination != Destination::Text) return;
+    if (++paragraphs_ > kMaxParagraphs) {
+      throw RtfError("Документ RTF слишком велик: больше " + std::to_string(kMaxParagraphs) + " абзацев");
     }
+    builder_.EndParagraph(state_.paragraph, state_.character, pageBreak);
   }
 
   void SetComponent(int& component, int value) {
@@ -333,6 +337,7 @@ class Reader {
   GroupState state_;
   std::vector<GroupState> groups_;  // the states of the enclosing groups
   int skipChars_ = 0;
+  int paragraphs_ = 0;
   int codePage_ = kCodePageLatin;
   int defaultFont_ = -1;
   QHash<int, int> fontCodePages_;

@@ -18,7 +18,8 @@ class RtfError : public std::runtime_error {
 };
 
 // Replaces the document's content with the RTF in `rtf`. Throws RtfError for input that
-// is not RTF or exceeds the reader's limits (size, group depth, control word length);
+// is not RTF or exceeds the reader's limits (32 MiB, 100,000 paragraphs, groups nested
+// 256 deep, control words of 32 letters, parameters of 10 digits);
 // the document is then left empty. Any other malformed input is read as far as it
 // makes sense, never crashing or hanging.
 void ReadRtf(const QByteArray& rtf, QTextDocument& document);

@@ -278,7 +278,8 @@ void TestRtfReader::refusesWhatIsNotRtfOrTooBig_data() {
   QTest::newRow("control word of 10000 letters") << "{\\rtf1 \\" + QByteArray(10000, 'a') + " x}";
   QTest::newRow("parameter of 11 digits") << QByteArray(R"({\rtf1 \fs12345678901 x})");
   QTest::newRow("parameter of 1000 digits") << "{\\rtf1 \\li" + QByteArray(1000, '9') + " x}";
-  QTest::newRow("over 64 MiB") << "{\\rtf1 " + QByteArray(64 * 1024 * 1024, 'x') + "}";
+  QTest::newRow("over 32 MiB") << "{\\rtf1 " + QByteArray(32 * 1024 * 1024, 'x') + "}";
+  QTest::newRow("over 100000 paragraphs") << "{\\rtf1 " + Repeated("\\par", 100001) + "}";
 }
 
 void TestRtfReader::refusesWhatIsNotRtfOrTooBig() {
