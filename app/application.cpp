@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 #include <exception>
@@ -18,6 +19,9 @@ void ShowStandardError(const QString& text) {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     InstallFontSubstitutions();
+    // The program's system font: menus, hints and boxes read like the windows, and one
+    // font family serves the whole start-up.
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setApplicationName(QString::fromUtf8(kProgramTitle));
     setWindowIcon(QIcon(QStringLiteral(":/images/program.ico")));
 }
