@@ -130,6 +130,7 @@ class Reader {
   }
 
   void Append(char16_t c) {
+    if (c == 0) return;  // \u0 and its like carry no character
     if (state_.destination == Destination::Text) {
       if (!state_.character.hidden) builder_.Append(QChar(c), state_.character);
     } else if (state_.destination == Destination::FontTable && fontName_.size() < kMaxFontNameLength) {
@@ -282,14 +283,19 @@ class Reader {
       case RtfWord::Tab: Append(u'\t'); break;
       case RtfWord::Character: Append(info.character); break;
       case RtfWord::Unicode:
-        // \u takes a signed 16-bit number; negative values stand for the upper half.
-        if (parameter != 0) Append(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter));
+        Append(UnicodeCharacter(parameter));
         skipChars_ = state_.unicodeSkip;
         break;
       case RtfWord::UnicodeSkip: state_.unicodeSkip = std::max(parameter, 0); break;
       case RtfWord::Binary:
       case RtfWord::Unknown: break;
     }
+  }
+
+  // \u takes a signed 16-bit number, negative for the upper half of the range.
+  static char16_t UnicodeCharacter(int value) {
+    if (value < -32768 || value > 65535) return u'\uFFFD';
+    return static_cast<char16_t>(value < 0 ? value + 65536 : value);
   }
 
   void Paragraph(bool pageBreak) {

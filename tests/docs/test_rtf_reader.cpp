@@ -312,7 +312,8 @@ void TestRtfReader::survivesMalformedInput_data() {
   QTest::newRow("NUL bytes") << QByteArray("{\\rtf1 a\0b\\\0c}", 13) << "abc";
   QTest::newRow("huge parameters") << QByteArray(R"({\rtf1\li-2147483648\ri2147483647\fi9999999999\sb2147483647\sl-2147483648\tx2147483647\cf2147483647\f-2147483648 a})")
                                    << "a";
-  QTest::newRow("huge unicode values") << QByteArray(R"({\rtf1 \u2147483647?\u-2147483648?a})") << QString(QChar(0xFFFF)) + QChar(0x0000) + "a";
+  QTest::newRow("unicode values out of range") << QByteArray(R"({\rtf1 \u65535?\u65536?\u-32769?\u0?\u2147483647?\u-2147483648?a})")
+                                              << QString(QChar(0xFFFF)) + QString(4, QChar(0xFFFD)) + "a";
   QTest::newRow("huge skip count") << QByteArray(R"({\rtf1\uc2147483647 \u1078 abc\par def}g)") << QString::fromUtf8("ж");
   QTest::newRow("huge binary length") << QByteArray(R"({\rtf1 a\bin2147483647 bcd})") << "a";
   QTest::newRow("negative binary length") << QByteArray(R"({\rtf1 a\bin-5 b})") << "ab";
@@ -327,10 +328,7 @@ void TestRtfReader::survivesMalformedInput() {
   QFETCH(QString, text);
   QTextDocument document;
   Read(rtf, document);
-  QString got = document.toRawText();
-  got.remove(QChar(0));  // a \u0 leaves nothing; compare without NULs on either side
-  text.remove(QChar(0));
-  QCOMPARE(got, text);
+  QCOMPARE(document.toRawText(), text);
   document.setTextWidth(500);
   QVERIFY(document.size().height() > 0);  // and it lays out
 }
