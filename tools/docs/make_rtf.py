@@ -26,6 +26,7 @@ HEADER = (
     "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset204 Times New Roman;}"
     "{\\f1\\fswiss\\fprq2\\fcharset204 Arial;}}\r\n"
     "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green51\\blue102;\\red128\\green0\\blue0;}\r\n"
+    "\\viewkind4\\uc1"
 )
 TITLE = "\\pard\\plain\\qc\\sb120\\sa240\\b\\f1\\fs32\\cf2 "
 HEADING = "\\pard\\plain\\keepn\\sb240\\sa120\\b\\f1\\fs28\\cf2 "
