@@ -24,6 +24,7 @@
 #include "docs/tform4.h"
 #include "settings/tform5.h"
 #include "calc/result_command.h"
+#include "settings/settings_file.h"
 #include "docs/program_title.h"
 #include "window_driver.h"
 
@@ -122,6 +123,8 @@ private slots:
     void errorEscapingAHandlerIsShown_data();
     void errorEscapingAHandlerIsShown();
     void failedSaveIsShownAndTheWindowStaysUsable();
+    void storedSettingsReachTheMenus_data();
+    void storedSettingsReachTheMenus();
     void failedLoadAppliesNothing_data();
     void failedLoadAppliesNothing();
 };
@@ -624,6 +627,51 @@ void MainWindowTest::failedSaveIsShownAndTheWindowStaysUsable() {
     TypeDiameter(w, QStringLiteral("40"));
     QTest::mouseClick(w.bbOk, Qt::LeftButton);
     QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
+}
+
+void MainWindowTest::storedSettingsReachTheMenus_data() {
+    QTest::addColumn<bool>("dynamic");
+    QTest::addColumn<bool>("hints");
+    QTest::addColumn<bool>("pullerMode");
+    QTest::addColumn<bool>("forceMode");
+    QTest::addColumn<bool>("n15");
+    QTest::addColumn<bool>("n16");
+    //                                          stored: N6     N7     N15    N16  -> N15    N16
+    QTest::newRow("defaults")                    << false << true  << true  << false << true  << false;
+    QTest::newRow("dynamic on, hints off")       << true  << false << true  << false << true  << false;
+    QTest::newRow("force mode")                  << false << true  << false << true  << false << true;
+    QTest::newRow("both modes: force mode wins") << false << true  << true  << true  << false << true;
+    QTest::newRow("neither mode")                << false << true  << false << false << false << false;
+}
+
+void MainWindowTest::storedSettingsReachTheMenus() {
+    QFETCH(bool, dynamic);
+    QFETCH(bool, hints);
+    QFETCH(bool, pullerMode);
+    QFETCH(bool, forceMode);
+    QFETCH(bool, n15);
+    QFETCH(bool, n16);
+    Fixture f(QStringLiteral("MORX.CFG"), [&](const QDir& dir) {
+        MainState stored;
+        stored.DynamicOutput = dynamic;
+        stored.N7Checked = hints;
+        stored.N15Checked = pullerMode;
+        stored.N16Checked = forceMode;
+        SaveSettings(stored, dir.filePath(QStringLiteral("MORX.CFG")));
+    });
+    TForm1_d& w = f.w();
+    QCOMPARE(w.N6->isChecked(), dynamic);
+    QCOMPARE(w.N7->isChecked(), hints);
+    QCOMPARE(w.N15->isChecked(), n15);
+    QCOMPARE(w.N16->isChecked(), n16);
+    QCOMPARE(RestMouseOn(w.SpinEdit1).isEmpty(), !hints);
+    QCOMPARE(w.RadioButton1->toolTip(), QStringLiteral("+0,016; +0,008"));
+    QCOMPARE(w.Label1->text(), QString());  // nothing computed at start
+    ClickNode(w, 10);
+    TypeDiameter(w, QStringLiteral("40"));
+    QTest::keyClick(w.SpinEdit1, Qt::Key_Return);
+    QCOMPARE(w.Label1->text().startsWith(QString::fromUtf8("Сила")), n16);
+    QCOMPARE(f.runs, dynamic ? 6 : 1);  // selection twice; emptying, 4 and 0; then Enter
 }
 
 void MainWindowTest::failedLoadAppliesNothing_data() {
