@@ -22,10 +22,7 @@ int TSpinEdit::Value() const {
     return isInteger ? value : minValue_;
 }
 
-int TSpinEdit::Clamped(int value) const {
-    if (maxValue_ == minValue_) return value;  // an empty range does not restrict
-    return std::clamp(value, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
-}
+int TSpinEdit::Clamped(int value) const { return std::clamp(value, minValue_, std::max(minValue_, maxValue_)); }
 
 void TSpinEdit::setValue(int value) { setText(QString::number(Clamped(value))); }
 

@@ -45,6 +45,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // client area 532 x 369, menu above it
+    layout()->activate();                                 // the final size, before it is centred
     for (QAction* line : {N18, N11, N21, N22, N24, N19, N13}) line->setSeparator(true);
     bbOk->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_result.bmp")));
     bbClose->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_exit.bmp")));

@@ -328,6 +328,9 @@ void MainWindowTest::fieldTakesOnlyItsCharacters() {
     QCOMPARE(f.w().SpinEdit1->Text(), text);
 }
 
+// Clicks on the field's own step buttons, which stand at its right edge, up above down.
+constexpr int kUpButton = -1, kDownButton = -2;
+
 void MainWindowTest::steppingClamps_data() {
     QTest::addColumn<int>("node");
     QTest::addColumn<QString>("start");
@@ -340,6 +343,7 @@ void MainWindowTest::steppingClamps_data() {
     QTest::newRow("from a typed value off the grid") << 10 << "17" << QList<int>{up} << "22";
     QTest::newRow("from an empty field: the minimum") << 10 << "" << QList<int>{up} << "25";
     QTest::newRow("from beyond the maximum") << 10 << "999" << QList<int>{down} << "220";
+    QTest::newRow("the step buttons") << 29 << "190" << QList<int>{kUpButton, kUpButton, kUpButton, kDownButton} << "195";
 }
 
 void MainWindowTest::steppingClamps() {
@@ -350,7 +354,14 @@ void MainWindowTest::steppingClamps() {
     Fixture f;
     ClickNode(f.w(), node);
     TypeDiameter(f.w(), start);
-    for (int k : keys) QTest::keyClick(f.w().SpinEdit1, Qt::Key(k));
+    TSpinEdit* field = f.w().SpinEdit1;
+    for (int k : keys) {
+        if (k == kUpButton || k == kDownButton)
+            QTest::mouseClick(field, Qt::LeftButton, {},
+                              QPoint(field->width() - 5, k == kUpButton ? 4 : field->height() - 4));
+        else
+            QTest::keyClick(field, Qt::Key(k));
+    }
     QCOMPARE(f.w().SpinEdit1->Text(), text);
 }
 
