@@ -1,11 +1,14 @@
 // morx-table: the result lines of the Result command for a node or the whole catalogue,
-// every fit and every valid diameter, as a table an engineer can print or check.
+// every fit and every valid diameter, as a table an engineer can print or check, or drawn
+// as a wall chart in PDF.
 
+#include <QGuiApplication>
 #include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "chart_pdf.h"
 #include "table_options.h"
 #include "table_rows.h"
 #include "table_tsv.h"
@@ -24,6 +27,22 @@ std::string LocaleSeparator() {
     return separator;
 }
 
+// The chart needs the toolkit's fonts, hence a GUI application, but no display: without a
+// platform of the user's choosing it draws offscreen. The toolkit sees no arguments of ours.
+int DrawChart(const morx::table::TableOptions& options, char* program) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    QGuiApplication application(argc, argv);
+    try {
+        morx::table::WriteChartPdf(options);
+    } catch (const morx::table::ChartError& error) {
+        std::cerr << "morx-table: " << error.what() << '\n';
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +57,8 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << Usage();
+    } else if (options.chartFile) {
+        return DrawChart(options, argv[0]);
     } else if (options.hintsDiameter) {
         WriteHints(std::cout, *options.hintsDiameter);
     } else {

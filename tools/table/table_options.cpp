@@ -107,6 +107,8 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
             value(options.diameterText);
         } else if (arg == "--hints") {
             value(hintsText);
+        } else if (arg == "--chart") {
+            value(options.chartFile);
         } else {
             throw UsageError("'" + arg + "': unknown argument (see --help)");
         }
@@ -122,7 +124,8 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
                                                        {nodeText.has_value(), "--node"},
                                                        {seriesText.has_value(), "--series"},
                                                        {options.designations, "--designations"},
-                                                       {options.diameterText.has_value(), "--d"}};
+                                                       {options.diameterText.has_value(), "--d"},
+                                                       {options.chartFile.has_value(), "--chart"}};
         for (const auto& [given, name] : others) {
             if (given) throw UsageError(std::string("--hints: prints the hints alone, without ") + name);
         }
@@ -133,6 +136,14 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
     }
 
     if (options.all && options.node) throw UsageError("--all: cannot be combined with --node");
+    if (options.chartFile) {
+        if (options.chartFile->empty()) throw UsageError("--chart: the file name is empty");
+        if (options.diameterText) throw UsageError("--chart: draws every diameter of a series, without --d");
+        if (options.designations) throw UsageError("--chart: shows the designations anyway, without --designations");
+        if (!options.all && !options.node) throw UsageError("--chart: give --all or --node N");
+        if (options.node && IsCategoryNode(*options.node))
+            throw UsageError("--node: " + *nodeText + " is a category node and has no chart");
+    }
     if (!options.all && !options.node)
         throw UsageError("nothing to print: give --all, --node N or --hints D");
     if (options.diameterText) {
@@ -151,6 +162,7 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
 std::string Usage() {
     return R"(usage: morx-table (--all | --node N) [--series "LIST"] [--separator C] [--designations]
        morx-table --node N --d TEXT [--series "LIST"] [--separator C] [--designations]
+       morx-table --chart FILE.pdf (--all | --node N) [--series "LIST"] [--separator C]
        morx-table --hints D
        morx-table --help
 
@@ -168,6 +180,10 @@ in steps of 5 mm.
   --separator C      the decimal separator of the output and of --series
                      (default: the locale's, from LC_NUMERIC)
   --designations     adds the columns designations and gost (the designation line and its hint)
+  --chart FILE.pdf   draws the wall chart instead of printing the table: one A4 landscape page
+                     per series with the dismounting force of the three fits against d, the
+                     capacities of the puller series, the puller for each diameter and fit,
+                     and the designations of the bores
   --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated
   --help             prints this text
 

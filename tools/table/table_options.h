@@ -20,6 +20,7 @@ struct TableOptions {
     std::optional<std::vector<Real6>> series;   // a user series instead of the standard one
     std::string separator;                      // decimal separator of output and --series
     bool designations = false;                  // the designation columns
+    std::optional<std::string> chartFile;       // --chart: the wall chart as PDF instead of the table
 };
 
 // A bad command line; the text names the argument.

@@ -8,27 +8,6 @@ namespace morx::table {
 
 namespace {
 
-constexpr Fit kFits[] = {Fit::n6, Fit::m6, Fit::k6};
-
-// The window's state after the node was selected and the text typed into the field.
-MainState Selection(const TableOptions& options, const CatalogueNode& node, Fit fit,
-                    const std::string& text) {
-    MainState state;
-    state.DecimalSeparator = options.separator;
-    state.NodeIndex = node.index;
-    state.MinValue = node.dMin;
-    state.MaxValue = node.dMax;
-    state.SpinEdit1Text = text;
-    state.SelectedFit = fit;
-    if (options.series) {  // as the series editor leaves it
-        state.StandardSeries = false;
-        state.PullerSeries = {};
-        state.PullerCount = static_cast<int>(options.series->size());
-        for (int k = 0; k < state.PullerCount; ++k) state.PullerSeries[k] = (*options.series)[k];
-    }
-    return state;
-}
-
 TableRow Row(const TableOptions& options, const CatalogueNode& node, Fit fit, const std::string& text) {
     MainState state = Selection(options, node, fit, text);
     TableRow row{node.index, fit, text, {}, {}, {}, {}};
@@ -49,6 +28,24 @@ TableRow Row(const TableOptions& options, const CatalogueNode& node, Fit fit, co
 }
 
 }  // namespace
+
+MainState Selection(const TableOptions& options, const CatalogueNode& node, Fit fit,
+                    const std::string& text) {
+    MainState state;
+    state.DecimalSeparator = options.separator;
+    state.NodeIndex = node.index;
+    state.MinValue = node.dMin;
+    state.MaxValue = node.dMax;
+    state.SpinEdit1Text = text;
+    state.SelectedFit = fit;
+    if (options.series) {  // as the series editor leaves it
+        state.StandardSeries = false;
+        state.PullerSeries = {};
+        state.PullerCount = static_cast<int>(options.series->size());
+        for (int k = 0; k < state.PullerCount; ++k) state.PullerSeries[k] = (*options.series)[k];
+    }
+    return state;
+}
 
 const char* FitName(Fit fit) {
     switch (fit) {

@@ -2,14 +2,18 @@
 // The rows of the table: for a node, a fit and a diameter field text, the result line of
 // each mode as the Result command writes it, and on request the designation line.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calc/catalogue.h"
 #include "calc/main_state.h"
 #include "table_options.h"
 
 namespace morx::table {
+
+inline constexpr std::array<Fit, 3> kFits = {Fit::n6, Fit::m6, Fit::k6};
 
 struct TableRow {
     std::int32_t node;
@@ -25,5 +29,9 @@ struct TableRow {
 std::vector<TableRow> BuildRows(const TableOptions& options);
 
 const char* FitName(Fit fit);
+
+// The window's state after the node was selected, the fit chosen and the text typed into the
+// diameter field, with the puller series of the options in force.
+MainState Selection(const TableOptions& options, const CatalogueNode& node, Fit fit, const std::string& text);
 
 }  // namespace morx::table
