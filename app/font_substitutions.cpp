@@ -9,7 +9,7 @@ void InstallFontSubstitutions() {
     // clang-format off
     //                          named in the layouts      installed, first choice first
     QFont::insertSubstitutions("MS Sans Serif",     {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Tahoma",            {"DejaVu Sans", "Liberation Sans"});
+    QFont::insertSubstitutions("Tahoma",            {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman"});
     // clang-format on
 }
