@@ -373,7 +373,7 @@ private:
                     text = "H";
                 }
                 p_.fillRect(band, fill);
-                p_.setPen(QPen(Qt::white, Mm(0.35)));
+                p_.setPen(QPen(Qt::white, Mm(0.3)));
                 p_.drawLine(band.topLeft(), band.bottomLeft());
                 for (double points : {8.0, 6.5, 5.0}) {
                     const QFont font = Font(points, true);
