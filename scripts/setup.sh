@@ -6,7 +6,7 @@ MORX_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
-  desktop-file-utils qpdf
+  desktop-file-utils qpdf valgrind
 )
 
 morx_missing_packages() {
