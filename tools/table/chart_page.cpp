@@ -326,9 +326,12 @@ private:
 
         const double step = XStep();
         p_.setPen(QPen(kInk, Mm(0.2)));
-        if (X(xMin_ + 5) - X(xMin_) >= Mm(0.8)) {
-            for (std::int32_t d : data_.diameters)
-                p_.drawLine(QPointF(X(d), plot_.bottom()), QPointF(X(d), plot_.bottom() + Mm(0.7)));
+        // Small ticks at every valid diameter, or every second one where they would crowd.
+        const int minor = X(xMin_ + 5) - X(xMin_) >= Mm(1.8) ? 5 : 10;
+        if (X(xMin_ + minor) - X(xMin_) >= Mm(1.8)) {
+            for (std::int32_t d : data_.diameters) {
+                if (d % minor == 0) p_.drawLine(QPointF(X(d), plot_.bottom()), QPointF(X(d), plot_.bottom() + Mm(0.7)));
+            }
         }
         for (double d = std::ceil(data_.diameters.front() / step) * step; d <= data_.diameters.back(); d += step) {
             p_.setPen(QPen(kInk, Mm(0.25)));

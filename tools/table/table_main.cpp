@@ -34,6 +34,7 @@ int DrawChart(const morx::table::TableOptions& options, char* program) {
     int argc = 1;
     char* argv[] = {program, nullptr};
     QGuiApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // the toolkit took the user's locale; numbers stay as elsewhere
     try {
         morx::table::WriteChartPdf(options);
     } catch (const morx::table::ChartError& error) {
