@@ -60,11 +60,13 @@ TEST(ChartCommand, WritesOneA4LandscapePagePerSeries) {
         ASSERT_GE(content.size(), 6u);
         EXPECT_EQ(content.substr(content.find_last_not_of("\r\n") - 4, 5), "%%EOF");
         EXPECT_EQ(PageCount(pdf), c.pages);
-        EXPECT_EQ(Count(content, "/MediaBox [0 0 842"), static_cast<std::size_t>(c.pages));  // A4, wide side across
+        EXPECT_EQ(Count(content, "/MediaBox [0 0 842"),
+                  static_cast<std::size_t>(c.pages));  // A4, wide side across
         EXPECT_GT(Count(content, "/FontName /"), 0u);
         for (std::size_t at = content.find("/FontName /"); at != std::string::npos;
              at = content.find("/FontName /", at + 1)) {
-            const std::string name = content.substr(at + 11, content.find_first_of(" \r\n/>", at + 11) - at - 11);
+            const std::string name =
+                content.substr(at + 11, content.find_first_of(" \r\n/>", at + 11) - at - 11);
             EXPECT_NE(name.find("+DejaVuSans"), std::string::npos) << name;  // embedded, and only DejaVu Sans
         }
     }

@@ -1,11 +1,12 @@
 // The numbers of a chart page against the table of the same options: the chart must read
 // exactly as `morx-table --node N` prints.
+#include "chart_data.h"
+
 #include <gtest/gtest.h>
 
 #include "calc/catalogue.h"
 #include "calc/fixed_format.h"
 #include "calc/result_texts.h"
-#include "chart_data.h"
 #include "table_rows.h"
 
 namespace morx::table {

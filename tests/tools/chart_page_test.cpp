@@ -1,5 +1,7 @@
 // The drawing of a chart page, recorded text by text on a paint device of our own: what the
 // page says, and that each fit's strip shows the table's pullers from left to right.
+#include "chart_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -11,7 +13,6 @@
 
 #include "calc/result_texts.h"
 #include "chart_data.h"
-#include "chart_page.h"
 #include "table_rows.h"
 
 namespace morx::table {
@@ -62,14 +63,25 @@ public:
     QPaintEngine* paintEngine() const override { return &engine; }
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
-            case PdmWidth: return static_cast<int>(297 / 25.4 * kDpi);
-            case PdmHeight: return static_cast<int>(210 / 25.4 * kDpi);
-            case PdmWidthMM: return 297;
-            case PdmHeightMM: return 210;
-            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return kDpi;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-            default: return QPaintDevice::metric(metric);
+            case PdmWidth:
+                return static_cast<int>(297 / 25.4 * kDpi);
+            case PdmHeight:
+                return static_cast<int>(210 / 25.4 * kDpi);
+            case PdmWidthMM:
+                return 297;
+            case PdmHeightMM:
+                return 210;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return kDpi;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return QPaintDevice::metric(metric);
         }
     }
     mutable RecordingEngine engine;
@@ -90,15 +102,18 @@ bool Shows(const std::vector<DrawnText>& texts, const QString& text) {
 
 // The texts on the baseline of a strip's label, right of it, from left to right.
 QStringList StripTexts(const std::vector<DrawnText>& texts, const QString& label) {
-    const auto found = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == label; });
+    const auto found =
+        std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == label; });
     if (found == texts.end()) return {};
     const double tolerance = 1.0 / 25.4 * RecordingSheet::kDpi;  // 1 mm
     std::vector<DrawnText> row;
     for (const DrawnText& t : texts) {
-        if (&t != &*found && !t.rotated && t.at.x() > found->at.x() && std::abs(t.at.y() - found->at.y()) < tolerance)
+        if (&t != &*found && !t.rotated && t.at.x() > found->at.x() &&
+            std::abs(t.at.y() - found->at.y()) < tolerance)
             row.push_back(t);
     }
-    std::sort(row.begin(), row.end(), [](const DrawnText& a, const DrawnText& b) { return a.at.x() < b.at.x(); });
+    std::sort(row.begin(), row.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.at.x() < b.at.x(); });
     QStringList list;
     for (const DrawnText& t : row) list << t.text;
     return list;
@@ -152,8 +167,9 @@ TEST(ChartPage, StripsShowTheTablesPullersInOrder) {
 TEST(ChartPage, NodeTenSaysWhatItShows) {
     const TableOptions options = Options(10);
     const auto texts = DrawPage(options, 10);
-    for (const char* text : {"Легкая серия диаметров 2, ширин 0", "P, т", "d, мм", "n6 (Гп)", "m6 (Тп)", "k6 (Нп)",
-                             "Посадка n6 (Гп)", "1 т", "2 т", "3 т", "5 т", "10 т", "15 т", "30 т", "Обозначения"}) {
+    for (const char* text :
+         {"Легкая серия диаметров 2, ширин 0", "P, т", "d, мм", "n6 (Гп)", "m6 (Тп)", "k6 (Нп)",
+          "Посадка n6 (Гп)", "1 т", "2 т", "3 т", "5 т", "10 т", "15 т", "30 т", "Обозначения"}) {
         EXPECT_TRUE(Shows(texts, QString::fromUtf8(text))) << text;
     }
     const auto contains = [&](const char* part) {

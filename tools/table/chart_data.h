@@ -38,10 +38,10 @@ struct ChartData {
     std::string typeCaption;  // the parent node: the bearing type (or kind, for a type that is a series)
     std::string gost;         // the hint of the designation line
     bool standardSeries;
-    std::vector<ChartCapacity> capacities;        // the puller series in force, ascending
-    std::vector<std::int32_t> diameters;          // dMin to dMax in steps of 5
+    std::vector<ChartCapacity> capacities;               // the puller series in force, ascending
+    std::vector<std::int32_t> diameters;                 // dMin to dMax in steps of 5
     std::vector<std::vector<std::string>> designations;  // per diameter, in line order
-    std::array<FitColumn, 3> fits;                // n6, m6, k6
+    std::array<FitColumn, 3> fits;                       // n6, m6, k6
 };
 
 // For a series node; the options give the puller series and the decimal separator.

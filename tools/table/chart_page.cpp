@@ -45,7 +45,8 @@ constexpr double kLongestDesignationColumn = 34;
 
 // Light for the smallest puller of the series, dark for the largest.
 QColor CapacityColour(int rank, int count) {
-    static const QColor stops[] = {{0xde, 0xeb, 0xf7}, {0x9e, 0xca, 0xe1}, {0x42, 0x92, 0xc6}, {0x08, 0x45, 0x94}};
+    static const QColor stops[] = {
+        {0xde, 0xeb, 0xf7}, {0x9e, 0xca, 0xe1}, {0x42, 0x92, 0xc6}, {0x08, 0x45, 0x94}};
     const double t = count > 1 ? static_cast<double>(rank) / (count - 1) : 0.5;
     const int i = std::min(2, static_cast<int>(t * 3));
     const double u = t * 3 - i;
@@ -154,17 +155,20 @@ private:
         const double legendWidth = Mm(48);
         const double width = sheet_.width() - legendWidth - Mm(4);
         double titlePoints = 15;
-        while (titlePoints > 10 && Metrics(Font(titlePoints, true)).horizontalAdvance(Q(data_.caption)) > width)
+        while (titlePoints > 10 &&
+               Metrics(Font(titlePoints, true)).horizontalAdvance(Q(data_.caption)) > width)
             titlePoints -= 0.5;
         QRectF line(sheet_.left(), sheet_.top(), width, Mm(7.5));
         Text(line, Qt::AlignLeft | Qt::AlignVCenter, Q(data_.caption), Font(titlePoints, true), kInk);
         line.translate(0, Mm(7.5));
         line.setHeight(Mm(5.5));
-        const QString type = Metrics(Font(10)).elidedText(Q(data_.typeCaption), Qt::ElideRight, width - Mm(40));
+        const QString type =
+            Metrics(Font(10)).elidedText(Q(data_.typeCaption), Qt::ElideRight, width - Mm(40));
         Text(line, Qt::AlignLeft | Qt::AlignVCenter, type + "      " + Q(data_.gost), Font(10), kInk);
         line.translate(0, Mm(5.5));
         line.setHeight(Mm(5));
-        const QString series = data_.standardSeries ? "стандартный ряд съемников " : "ряд съемников пользователя ";
+        const QString series =
+            data_.standardSeries ? "стандартный ряд съемников " : "ряд съемников пользователя ";
         Text(line, Qt::AlignLeft | Qt::AlignVCenter,
              "Сила распрессовки P = f(d) по посадкам и необходимый съемник;  " + series + SeriesText() + " т",
              Font(8.5), kGrey);
@@ -178,7 +182,8 @@ private:
             p_.setPen(QPen(style.colour, Mm(0.6), style.dash, Qt::FlatCap));
             const double y = row.center().y();
             p_.drawLine(QPointF(row.left(), y), QPointF(row.left() + Mm(14), y));
-            Text(row.adjusted(Mm(17), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, LegendText(style), legendFont, kInk);
+            Text(row.adjusted(Mm(17), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, LegendText(style),
+                 legendFont, kInk);
             row.translate(0, Mm(5));
         }
         return line.bottom();
@@ -198,14 +203,16 @@ private:
             }
         }
         zoneInPlot_ = hydraulic || need * 1.15 >= kHydraulicAboveTonnes;
-        const double top = zoneInPlot_ ? std::max(need * 1.08, kHydraulicAboveTonnes * 1.2) : std::max(need * 1.15, 1.0);
+        const double top =
+            zoneInPlot_ ? std::max(need * 1.08, kHydraulicAboveTonnes * 1.2) : std::max(need * 1.15, 1.0);
         yStep_ = NiceStep(top, 8);
         yTop_ = std::ceil(top / yStep_ - 1e-9) * yStep_;
     }
 
     void ZoneLabel(const QRectF& zone) {
         const QFont font = Font(9.5, true);
-        const QString text = QString(kHydraulicLabel) + "  (P > " + QString::number(kHydraulicAboveTonnes) + " т)";
+        const QString text =
+            QString(kHydraulicLabel) + "  (P > " + QString::number(kHydraulicAboveTonnes) + " т)";
         const double width = Metrics(font).horizontalAdvance(text) + Mm(3);
         QRectF box(zone.left() + Mm(3), zone.top() + Mm(1.5), width, Mm(5.5));
         if (zone.height() < Mm(8.5)) box.moveCenter(QPointF(zone.center().x(), zone.center().y()));
@@ -215,22 +222,25 @@ private:
 
     void DrawHydraulicZone() {
         if (zoneInPlot_) {
-            const QRectF zone(QPointF(plot_.left(), plot_.top()), QPointF(plot_.right(), Y(kHydraulicAboveTonnes)));
+            const QRectF zone(QPointF(plot_.left(), plot_.top()),
+                              QPointF(plot_.right(), Y(kHydraulicAboveTonnes)));
             p_.fillRect(zone, kHydraulicFill);
             return;
         }
         // Above a break in the P axis: the zone holds no force of this series.
-        const QRectF band(QPointF(plot_.left(), plot_.top() - Mm(12)), QPointF(plot_.right(), plot_.top() - Mm(5.5)));
+        const QRectF band(QPointF(plot_.left(), plot_.top() - Mm(12)),
+                          QPointF(plot_.right(), plot_.top() - Mm(5.5)));
         p_.fillRect(band, kHydraulicFill);
         ZoneLabel(band);
         p_.setPen(QPen(kInk, Mm(0.25)));
         p_.drawLine(band.bottomLeft(), band.bottomRight());
         p_.drawLine(band.topLeft(), band.bottomLeft());
         for (double y : {band.bottom() + Mm(2.2), band.bottom() + Mm(3.2)}) {
-            p_.drawLine(QPointF(plot_.left() - Mm(1.2), y + Mm(0.5)), QPointF(plot_.left() + Mm(1.2), y - Mm(0.5)));
+            p_.drawLine(QPointF(plot_.left() - Mm(1.2), y + Mm(0.5)),
+                        QPointF(plot_.left() + Mm(1.2), y - Mm(0.5)));
         }
-        Text(QRectF(plot_.left() - Mm(12), band.bottom() - Mm(2), Mm(10.5), Mm(4)), Qt::AlignRight | Qt::AlignVCenter,
-             QString::number(kHydraulicAboveTonnes), Font(7.5), kInk);
+        Text(QRectF(plot_.left() - Mm(12), band.bottom() - Mm(2), Mm(10.5), Mm(4)),
+             Qt::AlignRight | Qt::AlignVCenter, QString::number(kHydraulicAboveTonnes), Font(7.5), kInk);
     }
 
     // Labelled steps of d: the smallest of 5, 10, 20, 25, 50, 100 ... whose labels do not touch.
@@ -245,7 +255,8 @@ private:
     void DrawGrid() {
         p_.setPen(QPen(kGrid, Mm(0.2)));
         const double step = XStep();
-        for (double d = std::ceil(data_.diameters.front() / step) * step; d <= data_.diameters.back(); d += step)
+        for (double d = std::ceil(data_.diameters.front() / step) * step; d <= data_.diameters.back();
+             d += step)
             p_.drawLine(QPointF(X(d), plot_.top()), QPointF(X(d), plot_.bottom()));
         for (double t = yStep_; t < yTop_ + yStep_ / 2; t += yStep_)
             p_.drawLine(QPointF(plot_.left(), Y(t)), QPointF(plot_.right(), Y(t)));
@@ -317,12 +328,12 @@ private:
         for (double t = 0; t < yTop_ + yStep_ / 2; t += yStep_) {
             p_.setPen(QPen(kInk, Mm(0.25)));
             p_.drawLine(QPointF(plot_.left() - Mm(1), Y(t)), QPointF(plot_.left(), Y(t)));
-            Text(QRectF(plot_.left() - Mm(12), Y(t) - Mm(2), Mm(10.5), Mm(4)), Qt::AlignRight | Qt::AlignVCenter,
-                 Number(t, yStep_), font, kInk);
+            Text(QRectF(plot_.left() - Mm(12), Y(t) - Mm(2), Mm(10.5), Mm(4)),
+                 Qt::AlignRight | Qt::AlignVCenter, Number(t, yStep_), font, kInk);
         }
         const double titleTop = zoneInPlot_ ? plot_.top() - Mm(5.5) : plot_.top() - Mm(12.5);
-        Text(QRectF(plot_.left() - Mm(14), titleTop, Mm(12.5), Mm(4.5)), Qt::AlignRight | Qt::AlignVCenter, "P, т",
-             Font(9, true), kInk);
+        Text(QRectF(plot_.left() - Mm(14), titleTop, Mm(12.5), Mm(4.5)), Qt::AlignRight | Qt::AlignVCenter,
+             "P, т", Font(9, true), kInk);
 
         const double step = XStep();
         p_.setPen(QPen(kInk, Mm(0.2)));
@@ -330,33 +341,37 @@ private:
         const int minor = X(xMin_ + 5) - X(xMin_) >= Mm(1.8) ? 5 : 10;
         if (X(xMin_ + minor) - X(xMin_) >= Mm(1.8)) {
             for (std::int32_t d : data_.diameters) {
-                if (d % minor == 0) p_.drawLine(QPointF(X(d), plot_.bottom()), QPointF(X(d), plot_.bottom() + Mm(0.7)));
+                if (d % minor == 0)
+                    p_.drawLine(QPointF(X(d), plot_.bottom()), QPointF(X(d), plot_.bottom() + Mm(0.7)));
             }
         }
-        for (double d = std::ceil(data_.diameters.front() / step) * step; d <= data_.diameters.back(); d += step) {
+        for (double d = std::ceil(data_.diameters.front() / step) * step; d <= data_.diameters.back();
+             d += step) {
             p_.setPen(QPen(kInk, Mm(0.25)));
             p_.drawLine(QPointF(X(d), plot_.bottom()), QPointF(X(d), plot_.bottom() + Mm(1.3)));
-            Text(QRectF(X(d) - Mm(6), plot_.bottom() + Mm(1.3), Mm(12), Mm(3.6)), Qt::AlignHCenter | Qt::AlignTop,
-                 QString::number(d), font, kInk);
+            Text(QRectF(X(d) - Mm(6), plot_.bottom() + Mm(1.3), Mm(12), Mm(3.6)),
+                 Qt::AlignHCenter | Qt::AlignTop, QString::number(d), font, kInk);
         }
-        Text(QRectF(plot_.right() + Mm(4), plot_.bottom() + Mm(1), Mm(13), Mm(4)), Qt::AlignLeft | Qt::AlignTop,
-             "d, мм", Font(9, true), kInk);
+        Text(QRectF(plot_.right() + Mm(4), plot_.bottom() + Mm(1), Mm(13), Mm(4)),
+             Qt::AlignLeft | Qt::AlignTop, "d, мм", Font(9, true), kInk);
     }
 
     // Per fit, the puller for each diameter as bands of equal choice along the d axis.
     void DrawStrips(double captionTop, double top, double rowHeight) {
-        const QString source = data_.standardSeries ? "по стандартной таблице" : "по силе распрессовки из ряда пользователя";
+        const QString source =
+            data_.standardSeries ? "по стандартной таблице" : "по силе распрессовки из ряда пользователя";
         QString caption = "Необходимый съемник, т — " + source + ";   H — гидропрессовый способ";
         if (!data_.standardSeries) caption += ";   — — съемник не определен";
-        Text(QRectF(plot_.left(), captionTop, plot_.width(), Mm(4)), Qt::AlignLeft | Qt::AlignVCenter, caption,
-             Font(8), kInk);
+        Text(QRectF(plot_.left(), captionTop, plot_.width(), Mm(4)), Qt::AlignLeft | Qt::AlignVCenter,
+             caption, Font(8), kInk);
 
         const int count = static_cast<int>(data_.capacities.size());
         for (std::size_t f = 0; f < data_.fits.size(); ++f) {
             const double y = top + f * rowHeight;
             const QRectF row(plot_.left(), y, plot_.width(), rowHeight - Mm(0.7));
             Text(QRectF(sheet_.left(), y, plot_.left() - sheet_.left() - Mm(1.5), row.height()),
-                 Qt::AlignRight | Qt::AlignVCenter, kFitStyles[f].caption, Font(7.5, true), kFitStyles[f].colour);
+                 Qt::AlignRight | Qt::AlignVCenter, kFitStyles[f].caption, Font(7.5, true),
+                 kFitStyles[f].colour);
             const auto& pullers = data_.fits[f].pullers;
             for (std::size_t first = 0; first < pullers.size();) {
                 std::size_t last = first;
@@ -439,14 +454,17 @@ private:
                 for (int count = 1; count <= most; ++count) {
                     columns.clear();
                     const int per = (static_cast<int>(list.size()) + count - 1) / count;
-                    for (int first = 0; first < list.size(); first += per) columns << list.mid(first, per).join(", ");
+                    for (int first = 0; first < list.size(); first += per)
+                        columns << list.mid(first, per).join(", ");
                     length = 0;
-                    for (const QString& column : columns) length = std::max(length, metrics.horizontalAdvance(column));
+                    for (const QString& column : columns)
+                        length = std::max(length, metrics.horizontalAdvance(column));
                     if (length <= longest) break;
                 }
                 if (length > longest) {
                     fits = false;
-                    for (QString& column : columns) column = metrics.elidedText(column, Qt::ElideRight, longest);
+                    for (QString& column : columns)
+                        column = metrics.elidedText(column, Qt::ElideRight, longest);
                     length = longest;
                 }
                 layout.length = std::max(layout.length, length);
@@ -480,7 +498,8 @@ private:
             const double width = label.columns.size() * lineHeight;
             for (int i = 0; i < label.columns.size(); ++i) {
                 const double offset = -width / 2 + i * lineHeight;
-                Text(QRectF(-Mm(kLongestDesignationColumn) - Mm(1), offset, Mm(kLongestDesignationColumn) + Mm(1), lineHeight),
+                Text(QRectF(-Mm(kLongestDesignationColumn) - Mm(1), offset,
+                            Mm(kLongestDesignationColumn) + Mm(1), lineHeight),
                      Qt::AlignRight | Qt::AlignVCenter, label.columns[i], font, kInk);
             }
             p_.restore();

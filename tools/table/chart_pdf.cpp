@@ -40,7 +40,8 @@ void WriteChartPdf(const TableOptions& options) {
         for (std::int32_t node : ChartNodes(options)) {
             if (!first) writer.newPage();
             first = false;
-            DrawChartPage(painter, page, kDotsPerInch / 25.4, GatherChartData(options, node), options.separator);
+            DrawChartPage(painter, page, kDotsPerInch / 25.4, GatherChartData(options, node),
+                          options.separator);
         }
         painter.end();
     }

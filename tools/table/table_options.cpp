@@ -139,7 +139,8 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
     if (options.chartFile) {
         if (options.chartFile->empty()) throw UsageError("--chart: the file name is empty");
         if (options.diameterText) throw UsageError("--chart: draws every diameter of a series, without --d");
-        if (options.designations) throw UsageError("--chart: shows the designations anyway, without --designations");
+        if (options.designations)
+            throw UsageError("--chart: shows the designations anyway, without --designations");
         if (!options.all && !options.node) throw UsageError("--chart: give --all or --node N");
         if (options.node && IsCategoryNode(*options.node))
             throw UsageError("--node: " + *nodeText + " is a category node and has no chart");
