@@ -23,8 +23,10 @@ ChartError WriteError(const TableOptions& options, const QString& cause) {
 }  // namespace
 
 void WriteChartPdf(const TableOptions& options) {
-    // Written beside the target and renamed at the end, so that a failed run leaves no torn file.
+    // Written beside the target and renamed at the end, so that a failed run leaves no torn
+    // file; where the folder takes no new files but the file itself is writable, written in place.
     QSaveFile file(QString::fromStdString(*options.chartFile));
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) throw WriteError(options, file.errorString());
     {
         QPdfWriter writer(&file);
