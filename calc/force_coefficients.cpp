@@ -1,22 +1,6 @@
 #include "force_coefficients.h"
 
-#include <array>
-
-#include "catalogue.h"
-
 namespace morx {
-
-const CoefficientPair& CoefficientRow::ForFit(Fit fit) const {
-    switch (fit) {
-        case Fit::n6:
-            return n6;
-        case Fit::m6:
-            return m6;
-        case Fit::k6:
-            break;
-    }
-    return k6;
-}
 
 // A table decimal: encoded to the nearest Real6 from its extended-precision literal (the
 // coefficient test proves that this equals the nearest Real6 of the exact decimal), and
@@ -90,12 +74,7 @@ const std::vector<CoefficientRow>& CoefficientTable() {
 #undef D
 
 const CoefficientRow* FindCoefficients(std::int32_t node) {
-    static const std::array<const CoefficientRow*, kCatalogueSize> byNode = [] {
-        std::array<const CoefficientRow*, kCatalogueSize> index{};
-        for (const CoefficientRow& row : CoefficientTable()) index.at(row.node) = &row;
-        return index;
-    }();
-    return node >= 0 && node < kCatalogueSize ? byNode[node] : nullptr;
+    return FindRowOfNode<CoefficientRow, CoefficientTable>(node);
 }
 
 }  // namespace morx

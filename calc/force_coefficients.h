@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "main_state.h"
+#include "node_table.h"
 #include "real6.h"
 
 namespace morx {
@@ -20,12 +20,7 @@ struct CoefficientPair {
     Coefficient a, b;  // CoefA, CoefB
 };
 
-struct CoefficientRow {
-    std::int32_t node;
-    CoefficientPair n6, m6, k6;
-
-    const CoefficientPair& ForFit(Fit fit) const;
-};
+using CoefficientRow = FitRow<CoefficientPair>;
 
 // One row per series node, in node order.
 const std::vector<CoefficientRow>& CoefficientTable();

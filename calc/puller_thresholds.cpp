@@ -1,23 +1,8 @@
 #include "puller_thresholds.h"
 
-#include <array>
-
-#include "catalogue.h"
 #include "result_texts.h"
 
 namespace morx {
-
-const ThresholdList& ThresholdRow::ForFit(Fit fit) const {
-    switch (fit) {
-        case Fit::n6:
-            return n6;
-        case Fit::m6:
-            return m6;
-        case Fit::k6:
-            break;
-    }
-    return k6;
-}
 
 const std::vector<ThresholdRow>& StandardThresholdTable() {
     static const char* const H = kHydraulicVerdict;
@@ -261,12 +246,7 @@ const std::vector<ThresholdRow>& StandardThresholdTable() {
 }
 
 const ThresholdRow* FindThresholds(std::int32_t node) {
-    static const std::array<const ThresholdRow*, kCatalogueSize> byNode = [] {
-        std::array<const ThresholdRow*, kCatalogueSize> index{};
-        for (const ThresholdRow& row : StandardThresholdTable()) index.at(row.node) = &row;
-        return index;
-    }();
-    return node >= 0 && node < kCatalogueSize ? byNode[node] : nullptr;
+    return FindRowOfNode<ThresholdRow, StandardThresholdTable>(node);
 }
 
 }  // namespace morx

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "main_state.h"
+#include "node_table.h"
 
 namespace morx {
 
@@ -18,12 +18,7 @@ struct Threshold {
 // Ascending limits; the last one is the node's largest diameter.
 using ThresholdList = std::vector<Threshold>;
 
-struct ThresholdRow {
-    std::int32_t node;
-    ThresholdList n6, m6, k6;
-
-    const ThresholdList& ForFit(Fit fit) const;
-};
+using ThresholdRow = FitRow<ThresholdList>;
 
 // One row per series node, in node order.
 const std::vector<ThresholdRow>& StandardThresholdTable();
