@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "app/font_substitutions.h"
+#include "resources/font_substitutions.h"
 #include "docs/program_title.h"
 
 namespace morx {

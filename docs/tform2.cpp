@@ -10,12 +10,9 @@
 
 namespace {
 
-// The box is laid out in pixels, so its fonts are sized in pixels too. Where Tahoma is not
-// installed the box takes a face of Tahoma's width: the wider faces a Tahoma may be mapped to
-// elsewhere would run the title into the OK button.
+// The box is laid out in pixels, so its fonts are sized in pixels too.
 QFont PixelFont(const char* family, int pixels, bool bold = false, bool underline = false) {
-  QFont font;
-  font.setFamilies({QString::fromLatin1(family), QStringLiteral("Liberation Sans")});
+  QFont font(QString::fromLatin1(family));
   font.setPixelSize(pixels);
   font.setBold(bold);
   font.setUnderline(underline);

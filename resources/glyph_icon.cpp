@@ -1,4 +1,4 @@
-#include "glyph_icon.h"
+#include "resources/glyph_icon.h"
 
 #include <QImage>
 #include <QPixmap>

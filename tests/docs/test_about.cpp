@@ -16,6 +16,7 @@
 
 #include "docs/llabel.h"
 #include "docs/tform2.h"
+#include "resources/font_substitutions.h"
 
 namespace {
 
@@ -244,9 +245,7 @@ void TestAbout::aboutEachOpeningIsFresh() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // The layouts name Windows fonts; the program maps them at start-up, and so does this test.
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
+  morx::InstallFontSubstitutions();  // as the program does at start-up
   TestAbout test;
   return QTest::qExec(&test, argc, argv);
 }

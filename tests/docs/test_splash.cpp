@@ -17,6 +17,7 @@
 
 #include "docs/program_title.h"
 #include "docs/tform3_d.h"
+#include "resources/font_substitutions.h"
 
 using morx::TForm3_d;
 
@@ -310,10 +311,10 @@ class SplashTest : public QObject {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("Label1") << "Label1" << "" << "DejaVu Sans" << 15 << true;
-    QTest::newRow("Label2") << "Label2" << "" << "DejaVu Sans" << 15 << true;
-    QTest::newRow("Label3") << "Label3" << QString::fromUtf8(morx::kProgramTitleLine1) << "DejaVu Sans" << 19 << true;
-    QTest::newRow("Label4") << "Label4" << QString::fromUtf8(morx::kProgramTitleLine2) << "DejaVu Sans" << 19 << true;
+    QTest::newRow("Label1") << "Label1" << "" << "Liberation Sans" << 15 << true;
+    QTest::newRow("Label2") << "Label2" << "" << "Liberation Sans" << 15 << true;
+    QTest::newRow("Label3") << "Label3" << QString::fromUtf8(morx::kProgramTitleLine1) << "Liberation Sans" << 19 << true;
+    QTest::newRow("Label4") << "Label4" << QString::fromUtf8(morx::kProgramTitleLine2) << "Liberation Sans" << 19 << true;
     QTest::newRow("Label5") << "Label5" << ">>" << "URW Bookman" << 32 << false;
     QTest::newRow("Label6") << "Label6" << "<<" << "URW Bookman" << 32 << false;
   }
@@ -345,8 +346,7 @@ class SplashTest : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans"});
-  QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman"});
+  morx::InstallFontSubstitutions();  // as the program does at start-up
   SplashTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -1,6 +1,6 @@
 // The bundled pictures: sizes and colour depths that the windows rely on, and the
 // splitting of two-image glyphs into button icons.
-#include "glyph_icon.h"
+#include "resources/glyph_icon.h"
 
 #include <QFile>
 #include <QGuiApplication>

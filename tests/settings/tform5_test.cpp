@@ -15,6 +15,7 @@
 #include "calc/result_command.h"
 #include "settings/settings_file.h"
 #include "settings/tform5.h"
+#include "resources/font_substitutions.h"
 
 using namespace morx;
 
@@ -465,8 +466,7 @@ void TForm5Test::setSeriesDrivesThePullerModeAndSurvivesSaveAndLoad() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The layout names a Windows font; the program maps it at start-up, and so does this test.
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+    InstallFontSubstitutions();  // as the program does at start-up
     TForm5Test test;
     return QTest::qExec(&test, argc, argv);
 }

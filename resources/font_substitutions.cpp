@@ -1,4 +1,4 @@
-#include "app/font_substitutions.h"
+#include "resources/font_substitutions.h"
 
 #include <QFont>
 #include <QStringList>
