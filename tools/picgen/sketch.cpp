@@ -113,9 +113,10 @@ void Dimension(QPainter& p, const QPointF& a, const QPointF& b, const QString& l
     p.drawPolygon(QPolygonF({tip, base + across * 1.8, base - across * 1.8}));
   }
   p.setBrush(Qt::NoBrush);
+  // Upright DejaVu Sans: the one face every machine of the project has (fonts-dejavu-core),
+  // so that the pictures come out the same byte for byte wherever they are drawn.
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(9);
-  font.setItalic(true);
   p.setFont(font);
   p.setPen(ink::Dimension);
   const QPointF middle = (a + b) / 2 + labelOffset;
