@@ -36,12 +36,6 @@ std::int32_t AbsoluteIndex(QTreeWidgetItem* node) {
 
 constexpr std::int32_t kStartDiameter = 5;  // the diameter the layout starts with
 
-// The layout places the fit buttons and the diameter field over their frames as on a classic
-// etched frame, whose caption sits in its top line: draw the frames that way.
-constexpr const char* kFrameStyle =
-    "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }";
-
 }  // namespace
 
 TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* parent)
@@ -53,7 +47,6 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // client area 532 x 369, menu above it
     layout()->activate();                                 // the final size, before it is centred
     for (QAction* line : {N18, N11, N21, N22, N24, N19, N13}) line->setSeparator(true);
-    for (QGroupBox* frame : {RadioGroup1, GroupBox1, GroupBox2}) frame->setStyleSheet(kFrameStyle);
     bbOk->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_result.bmp")));
     bbClose->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_exit.bmp")));
     bbOk->setIconSize(QSize(18, 18));
