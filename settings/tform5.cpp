@@ -7,7 +7,6 @@
 #include "calc/entry_parser.h"
 #include "calc/fixed_format.h"
 #include "resources/glyph_icon.h"
-#include "ui_tform5.h"
 
 namespace morx {
 
@@ -28,27 +27,8 @@ QString SeriesList(const MainState& state) {
 
 TForm5::TForm5(MainState& state, std::function<void()> resultCommand, QWidget* parent)
     : QDialog(parent), state_(state), resultCommand_(std::move(resultCommand)) {
-    Ui::TForm5 ui;
-    ui.setupUi(this);
-    Label1 = ui.Label1;
-    Label2 = ui.Label2;
-    Label3 = ui.Label3;
-    Label4 = ui.Label4;
-    Label5 = ui.Label5;
-    edits_ = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit10};
-    Edit1 = ui.Edit1;
-    Edit2 = ui.Edit2;
-    Edit3 = ui.Edit3;
-    Edit4 = ui.Edit4;
-    Edit5 = ui.Edit5;
-    Edit6 = ui.Edit6;
-    Edit7 = ui.Edit7;
-    Edit8 = ui.Edit8;
-    Edit9 = ui.Edit9;
-    Edit10 = ui.Edit10;
-    BitBtn1 = ui.BitBtn1;
-    BitBtn2 = ui.BitBtn2;
-    BitBtn3 = ui.BitBtn3;
+    setupUi(this);
+    edits_ = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
 
     const std::pair<QPushButton*, QString> glyphs[] = {
         {BitBtn1, QStringLiteral(":/images/glyph_clear.bmp")},

@@ -7,38 +7,18 @@
 #include <functional>
 
 #include "calc/main_state.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "ui_tform5.h"
 
 namespace morx {
 
-class TForm5 : public QDialog {
+class TForm5 : public QDialog, public Ui::TForm5 {
     Q_OBJECT
 public:
     // `resultCommand` runs the main window's Result command on the window's state; the
     // editor calls it when closed with "&Закрыть" while DynamicOutput is on.
     TForm5(MainState& state, std::function<void()> resultCommand, QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
-    QLineEdit* Edit5;
-    QLineEdit* Edit6;
-    QLineEdit* Edit7;
-    QLineEdit* Edit8;
-    QLineEdit* Edit9;
-    QLineEdit* Edit10;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
+    // The controls (Label1..Label5, Edit1..Edit10, BitBtn1..BitBtn3) come from the layout.
 
     void FormCreate();
     void Edit1Change();
