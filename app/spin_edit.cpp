@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "calc/main_state.h"
+
 namespace morx {
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -16,11 +18,7 @@ int TSpinEdit::MaxLength() const { return lineEdit()->maxLength(); }
 
 void TSpinEdit::setMaxLength(int length) { lineEdit()->setMaxLength(length); }
 
-int TSpinEdit::Value() const {
-    bool isInteger = false;
-    const int value = Text().toInt(&isInteger);
-    return isInteger ? value : minValue_;
-}
+int TSpinEdit::Value() const { return FieldInteger(Text().toStdString()).value_or(minValue_); }
 
 int TSpinEdit::Clamped(int value) const { return std::clamp(value, minValue_, std::max(minValue_, maxValue_)); }
 

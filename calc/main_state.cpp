@@ -12,16 +12,19 @@ std::array<Real6, kMaxPullers> StandardPullerSeries() {
     return series;
 }
 
-std::int32_t DiameterValue(const MainState& state) {
-    const std::string& text = state.SpinEdit1Text;
+std::optional<std::int32_t> FieldInteger(std::string_view text) {
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+') ++first;  // from_chars takes "-" but not "+"
-    if (first == last || *first == '+' || (first != text.data() && *first == '-')) return state.MinValue;
+    if (first == last || *first == '+' || (first != text.data() && *first == '-')) return std::nullopt;
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) return state.MinValue;
+    if (error != std::errc() || end != last) return std::nullopt;
     return value;
+}
+
+std::int32_t DiameterValue(const MainState& state) {
+    return FieldInteger(state.SpinEdit1Text).value_or(state.MinValue);
 }
 
 }  // namespace morx

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "real6.h"
 
@@ -45,8 +47,12 @@ struct MainState {
     std::string DecimalSeparator = ",";  // the locale's; tests set it
 };
 
-// The diameter field's value: its text read as a 32-bit integer (optional sign, digits),
-// or the field's current minimum when the text is not an integer.
+// A field text read as a 32-bit integer (optional sign, digits, nothing else); empty when
+// the text is not an integer.
+std::optional<std::int32_t> FieldInteger(std::string_view text);
+
+// The diameter field's value: its text as an integer, or the field's current minimum when
+// the text is not an integer.
 std::int32_t DiameterValue(const MainState& state);
 
 }  // namespace morx
