@@ -1,12 +1,12 @@
 #include "puller_selection.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "fixed_format.h"
 #include "force_model.h"
 #include "puller_thresholds.h"
 #include "result_texts.h"
+#include "text_length.h"
 
 namespace morx {
 
@@ -15,11 +15,6 @@ namespace {
 // A capacity text is wrapped into "Необходим съемник ... т."; a verdict is longer and
 // stands alone.
 constexpr std::size_t kLongestCapacityText = 10;
-
-std::size_t CharacterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(
-        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 // Returns false when the table has no row for the node.
 bool StandardMethod(MainState& state, std::int32_t d) {

@@ -1,37 +1,20 @@
 #include "table_options.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "calc/catalogue.h"
 #include "calc/entry_parser.h"
 #include "calc/fixed_format.h"
 #include "calc/main_state.h"
+#include "calc/text_length.h"
 
 namespace morx::table {
 
 namespace {
 
-std::optional<std::int32_t> ReadInteger(const std::string& text) {
-    std::int32_t value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first == last || *first == '+') return std::nullopt;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) return std::nullopt;
-    return value;
-}
-
-std::size_t CodePoints(const std::string& utf8) {
-    std::size_t count = 0;
-    for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 // One character that cannot be mistaken for a part of a number or of the TSV layout.
 void CheckSeparator(const std::string& separator) {
-    if (CodePoints(separator) != 1) throw UsageError("--separator: '" + separator + "' is not one character");
+    if (CharacterCount(separator) != 1) throw UsageError("--separator: '" + separator + "' is not one character");
     const char c = separator[0];
     if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e' ||
         static_cast<unsigned char>(c) <= ' ') {
@@ -40,7 +23,7 @@ void CheckSeparator(const std::string& separator) {
 }
 
 std::int32_t ReadNode(const std::string& text) {
-    const auto node = ReadInteger(text);
+    const auto node = FieldInteger(text);
     if (!node || *node < 0 || *node >= kCatalogueSize) {
         throw UsageError("--node: '" + text + "' is not a catalogue node (0 to 68)");
     }
@@ -129,7 +112,7 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         for (const auto& [given, name] : others) {
             if (given) throw UsageError(std::string("--hints: prints the hints alone, without ") + name);
         }
-        options.hintsDiameter = ReadInteger(*hintsText);
+        options.hintsDiameter = FieldInteger(*hintsText);
         if (!options.hintsDiameter)
             throw UsageError("--hints: '" + *hintsText + "' is not a whole diameter in mm");
         return options;
