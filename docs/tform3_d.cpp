@@ -9,7 +9,6 @@
 #include <chrono>
 
 #include "docs/program_title.h"
-#include "ui_tform3_d.h"
 
 namespace morx {
 
@@ -66,24 +65,8 @@ QPoint PictureOrigin(QPoint centre, QSize size) {
 TForm3_d::TForm3_d(QWidget* parent) : TForm3_d(RandomSource{}, parent) {}
 
 TForm3_d::TForm3_d(RandomSource random, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TForm3_d>()), random_(std::move(random)) {
-  ui_->setupUi(this);
-  Image1 = ui_->Image1;
-  Image2 = ui_->Image2;
-  Image3 = ui_->Image3;
-  Image4 = ui_->Image4;
-  Image5 = ui_->Image5;
-  Image6 = ui_->Image6;
-  Image7 = ui_->Image7;
-  Image8 = ui_->Image8;
-  Image9 = ui_->Image9;
-  Image10 = ui_->Image10;
-  Label1 = ui_->Label1;
-  Label2 = ui_->Label2;
-  Label3 = ui_->Label3;
-  Label4 = ui_->Label4;
-  Label5 = ui_->Label5;
-  Label6 = ui_->Label6;
+    : QDialog(parent), random_(std::move(random)) {
+  setupUi(this);
   Timer1 = new QTimer(this);
   Timer2 = new QTimer(this);
 
@@ -109,7 +92,6 @@ TForm3_d::TForm3_d(RandomSource random, QWidget* parent)
   Timer2->start();
 }
 
-TForm3_d::~TForm3_d() = default;
 
 void TForm3_d::Label5Click() { close(); }
 

@@ -9,14 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <random>
 
-class QLabel;
+#include "ui_tform3_d.h"
+
 class QTimer;
-namespace Ui {
-class TForm3_d;
-}
 
 namespace morx {
 
@@ -30,7 +27,7 @@ int HalfExtent(int extent);
 // Left and top that centre a picture of the given size on a place.
 QPoint PictureOrigin(QPoint centre, QSize size);
 
-class TForm3_d : public QDialog {
+class TForm3_d : public QDialog, public Ui::TForm3_d {
   Q_OBJECT
 
  public:
@@ -43,24 +40,8 @@ class TForm3_d : public QDialog {
 
   explicit TForm3_d(QWidget* parent = nullptr);
   explicit TForm3_d(RandomSource random, QWidget* parent = nullptr);
-  ~TForm3_d() override;
 
-  QLabel* Image1;
-  QLabel* Image2;
-  QLabel* Image3;
-  QLabel* Image4;
-  QLabel* Image5;
-  QLabel* Image6;
-  QLabel* Image7;
-  QLabel* Image8;
-  QLabel* Image9;
-  QLabel* Image10;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
+  // Image1..Image10 and Label1..Label6 come from the layout; the timers are made here.
   QTimer* Timer1;
   QTimer* Timer2;
 
@@ -80,7 +61,6 @@ class TForm3_d : public QDialog {
   std::array<QLabel*, kPlaceCount> Images() const;
   int DrawPlace();
 
-  std::unique_ptr<Ui::TForm3_d> ui_;
   RandomSource random_;
   std::mt19937 generator_;
   std::array<std::int32_t, kPlaceCount> placeX_{};
