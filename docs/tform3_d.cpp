@@ -92,7 +92,6 @@ TForm3_d::TForm3_d(RandomSource random, QWidget* parent)
   Timer2->start();
 }
 
-
 void TForm3_d::Label5Click() { close(); }
 
 void TForm3_d::FormCreate() {
