@@ -55,16 +55,6 @@ bool SeriesUsable(const SettingsRecord& record) {
 
 }  // namespace
 
-SettingsRecord DefaultSettingsRecord() {
-    SettingsRecord record{};
-    SetFlag(record, offset::DynamicOutput, false);
-    SetFlag(record, offset::ShowHints, true);
-    SetFlag(record, offset::ForceMode, false);
-    SetFlag(record, offset::PullerMode, true);
-    SetSeries(record, kStandardPullerCount, StandardPullerSeries(), true);
-    return record;
-}
-
 SettingsRecord RecordFromState(const MainState& state) {
     SettingsRecord record{};
     SetFlag(record, offset::DynamicOutput, state.DynamicOutput);
@@ -74,6 +64,9 @@ SettingsRecord RecordFromState(const MainState& state) {
     SetSeries(record, state.PullerCount, state.PullerSeries, state.StandardSeries);
     return record;
 }
+
+// The program's start state is the default settings.
+SettingsRecord DefaultSettingsRecord() { return RecordFromState(MainState{}); }
 
 void ApplyRecord(const SettingsRecord& record, MainState& state) {
     state.DynamicOutput = Flag(record, offset::DynamicOutput);
