@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "resources/font_substitutions.h"
 #include "docs/program_title.h"
+#include "resources/font_substitutions.h"
 
 namespace morx {
 

@@ -15,8 +15,8 @@ void TEtchedFrame::paintEvent(QPaintEvent*) {
     const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
                         metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
-    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
-                          QPalette::WindowText);
+    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                          title(), QPalette::WindowText);
 }
 
 }  // namespace morx

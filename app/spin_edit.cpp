@@ -20,7 +20,9 @@ void TSpinEdit::setMaxLength(int length) { lineEdit()->setMaxLength(length); }
 
 int TSpinEdit::Value() const { return FieldInteger(Text().toStdString()).value_or(minValue_); }
 
-int TSpinEdit::Clamped(int value) const { return std::clamp(value, minValue_, std::max(minValue_, maxValue_)); }
+int TSpinEdit::Clamped(int value) const {
+    return std::clamp(value, minValue_, std::max(minValue_, maxValue_));
+}
 
 void TSpinEdit::setValue(int value) { setText(QString::number(Clamped(value))); }
 
@@ -32,9 +34,7 @@ void TSpinEdit::setText(const QString& text) {
 
 void TSpinEdit::stepBy(int steps) { setValue(Value() + steps * increment_); }
 
-QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
-    return StepUpEnabled | StepDownEnabled;
-}
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
 bool TSpinEdit::IsAccepted(QChar c) const {
     return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') ||
@@ -44,7 +44,8 @@ bool TSpinEdit::IsAccepted(QChar c) const {
 // Text is held as typed, never as a parsed number: the toolkit's value machinery stays out
 // (Intermediate), and characters the field does not take are refused (Invalid).
 QValidator::State TSpinEdit::validate(QString& input, int&) const {
-    const bool accepted = std::all_of(input.cbegin(), input.cend(), [this](QChar c) { return IsAccepted(c); });
+    const bool accepted =
+        std::all_of(input.cbegin(), input.cend(), [this](QChar c) { return IsAccepted(c); });
     return accepted ? QValidator::Intermediate : QValidator::Invalid;
 }
 

@@ -45,7 +45,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // client area 532 x 369, menu above it
-    layout()->activate();                                 // the final size, before it is centred
+    layout()->activate();                                // the final size, before it is centred
     for (QAction* line : {N18, N11, N21, N22, N24, N19, N13}) line->setSeparator(true);
     bbOk->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_result.bmp")));
     bbClose->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_exit.bmp")));
@@ -63,7 +63,8 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     connect(TreeView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(TreeView1->viewport()->mapToGlobal(at)); });
 
-    hints_ = new HintSwitch({TreeView1, GroupBox2, SpinEdit1, RadioButton1, RadioButton2, RadioButton3, Label3}, this);
+    hints_ = new HintSwitch(
+        {TreeView1, GroupBox2, SpinEdit1, RadioButton1, RadioButton2, RadioButton3, Label3}, this);
     state_.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     FillCatalogue();
     TreeView1->setCurrentItem(nullptr);  // no node becomes current by itself when the tree gets the focus
@@ -74,9 +75,15 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
         if (node) TreeView1Changing(node);
     });
     connect(SpinEdit1, &TSpinEdit::Change, this, &TForm1_d::SpinEdit1Change);
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RadioButton2Click(); });
-    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RadioButton3Click(); });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) RadioButton1Click();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) RadioButton2Click();
+    });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) RadioButton3Click();
+    });
     connect(bbOk, &QPushButton::clicked, this, &TForm1_d::bbOkClick);
     connect(N17, &QAction::triggered, this, &TForm1_d::bbOkClick);
     connect(bbClose, &QPushButton::clicked, this, &TForm1_d::bbCloseClick);
@@ -233,7 +240,8 @@ void TForm1_d::N16Click() {
 void TForm1_d::N23Click() {
     ControlsToState();
     {
-        const auto editor = std::make_unique<TForm5>(state_, [this] { bbOkClick(); }, this);
+        const auto editor = std::make_unique<TForm5>(
+            state_, [this] { bbOkClick(); }, this);
         editor->exec();
     }
     StateToControls();

@@ -6,7 +6,7 @@ namespace morx {
 
 std::array<Real6, kMaxPullers> StandardPullerSeries() {
     static const std::array<Real6, kMaxPullers> series = {
-        Real6::Nearest(1), Real6::Nearest(2),  Real6::Nearest(3),  Real6::Nearest(5),
+        Real6::Nearest(1),  Real6::Nearest(2),  Real6::Nearest(3),  Real6::Nearest(5),
         Real6::Nearest(10), Real6::Nearest(15), Real6::Nearest(30),
     };
     return series;

@@ -28,7 +28,7 @@ struct MainState {
     bool DynamicOutput = false;
     Real6 CoefA, CoefB, ForceValue;
     std::string ForceText, PullerText;
-    int PullerCount = kStandardPullerCount;                    // 1..10
+    int PullerCount = kStandardPullerCount;                                // 1..10
     std::array<Real6, kMaxPullers> PullerSeries = StandardPullerSeries();  // element k at [k - 1]
     bool StandardSeries = true;
 
@@ -36,10 +36,10 @@ struct MainState {
     std::string SpinEdit1Text = "5";  // the diameter field's text
     std::int32_t MinValue = 5, MaxValue = 995;
     Fit SelectedFit = Fit::n6;
-    bool N15Checked = true;  // puller mode
-    bool N16Checked = false; // force mode
-    bool N7Checked = true;   // hint switch: the seven controls show their hints
-    std::string Label1Caption;  // the result line
+    bool N15Checked = true;                               // puller mode
+    bool N16Checked = false;                              // force mode
+    bool N7Checked = true;                                // hint switch: the seven controls show their hints
+    std::string Label1Caption;                            // the result line
     std::string Label3Caption = kDesignationPlaceholder;  // the designation line
     std::string Label3Hint;
     std::array<std::string, 3> FitHints;  // hints of RadioButton1..3 (n6, m6, k6)

@@ -17,7 +17,8 @@ Working Real6::value() const {
     for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
     const bool negative = (fraction >> kFractionBits) & 1;
     fraction &= kHiddenBit - 1;
-    const Working magnitude = std::ldexp(static_cast<Working>(kHiddenBit | fraction), bytes_[0] - kBias - kFractionBits);
+    const Working magnitude =
+        std::ldexp(static_cast<Working>(kHiddenBit | fraction), bytes_[0] - kBias - kFractionBits);
     return negative ? -magnitude : magnitude;
 }
 
@@ -33,8 +34,8 @@ std::optional<Real6> Real6::TryNearest(Working v) {
     std::uint64_t kept = significand >> 24;
     const std::uint64_t dropped = significand & 0xFFFFFF;
     if (dropped >= 0x800000) ++kept;  // nearest, a tie to the larger magnitude
-    int exponent = exp2 - 1 + kBias;   // |v| = 1.f * 2^(exp2 - 1)
-    if (kept == (kHiddenBit << 1)) {   // rounding carried into a new leading bit
+    int exponent = exp2 - 1 + kBias;  // |v| = 1.f * 2^(exp2 - 1)
+    if (kept == (kHiddenBit << 1)) {  // rounding carried into a new leading bit
         kept >>= 1;
         ++exponent;
     }

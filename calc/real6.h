@@ -38,7 +38,9 @@ public:
     bool IsZero() const { return bytes_[0] == 0; }
 
     friend bool operator==(const Real6& a, const Real6& b) { return a.value() == b.value(); }
-    friend std::partial_ordering operator<=>(const Real6& a, const Real6& b) { return a.value() <=> b.value(); }
+    friend std::partial_ordering operator<=>(const Real6& a, const Real6& b) {
+        return a.value() <=> b.value();
+    }
 
 private:
     constexpr explicit Real6(const Bytes& b) : bytes_(b) {}

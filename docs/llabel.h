@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 #include <optional>
 
@@ -16,39 +15,39 @@ class QAction;
 class QMenu;
 
 class TLLabel : public QLabel {
-  Q_OBJECT
-  Q_PROPERTY(QString URL READ URL WRITE setURL)
-  Q_PROPERTY(QColor ActiveColor READ ActiveColor WRITE setActiveColor)
+    Q_OBJECT
+    Q_PROPERTY(QString URL READ URL WRITE setURL)
+    Q_PROPERTY(QColor ActiveColor READ ActiveColor WRITE setActiveColor)
 
- public:
-  // Hands a target to the desktop. Tests put a recorder here instead of the desktop.
-  using Opener = std::function<void(const QUrl&)>;
+public:
+    // Hands a target to the desktop. Tests put a recorder here instead of the desktop.
+    using Opener = std::function<void(const QUrl&)>;
 
-  explicit TLLabel(QWidget* parent = nullptr);
+    explicit TLLabel(QWidget* parent = nullptr);
 
-  QString URL() const { return url_; }
-  void setURL(const QString& url) { url_ = url; }
-  QColor ActiveColor() const { return activeColor_; }
-  void setActiveColor(const QColor& color) { activeColor_ = color; }
-  void setOpener(Opener opener) { opener_ = std::move(opener); }
+    QString URL() const { return url_; }
+    void setURL(const QString& url) { url_ = url; }
+    QColor ActiveColor() const { return activeColor_; }
+    void setActiveColor(const QColor& color) { activeColor_ = color; }
+    void setOpener(Opener opener) { opener_ = std::move(opener); }
 
-  // The colour the text is drawn in.
-  QColor FontColor() const;
-  void SetFontColor(const QColor& color);
+    // The colour the text is drawn in.
+    QColor FontColor() const;
+    void SetFontColor(const QColor& color);
 
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
- private:
-  void Click();
-  void CopyItemClick();
+private:
+    void Click();
+    void CopyItemClick();
 
-  QString url_;
-  std::optional<QColor> savedColor_;  // set while the left button is held down on the label
-  QColor activeColor_{128, 0, 128};
-  QMenu* popupMenu_;  // owned by the label, freed with it
-  QAction* copyItem_;
-  Opener opener_;
+    QString url_;
+    std::optional<QColor> savedColor_;  // set while the left button is held down on the label
+    QColor activeColor_{128, 0, 128};
+    QMenu* popupMenu_;  // owned by the label, freed with it
+    QAction* copyItem_;
+    Opener opener_;
 };

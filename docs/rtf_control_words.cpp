@@ -7,9 +7,9 @@ namespace morx {
 namespace {
 
 struct Entry {
-  std::string_view name;
-  RtfWord word;
-  char16_t character = 0;
+    std::string_view name;
+    RtfWord word;
+    char16_t character = 0;
 };
 
 constexpr RtfWord kSkip = RtfWord::SkippedDestination;
@@ -111,10 +111,10 @@ static_assert(std::is_sorted(std::begin(kWords), std::end(kWords),
 }  // namespace
 
 RtfWordInfo LookUpRtfWord(std::string_view name) {
-  const auto* it = std::lower_bound(std::begin(kWords), std::end(kWords), name,
-                                    [](const Entry& e, std::string_view n) { return e.name < n; });
-  if (it == std::end(kWords) || it->name != name) return {};
-  return {it->word, it->character};
+    const auto* it = std::lower_bound(std::begin(kWords), std::end(kWords), name,
+                                      [](const Entry& e, std::string_view n) { return e.name < n; });
+    if (it == std::end(kWords) || it->name != name) return {};
+    return {it->word, it->character};
 }
 
 }  // namespace morx

@@ -15,39 +15,39 @@ class QTextDocument;
 namespace morx {
 
 class RtfDocumentBuilder {
- public:
-  // Appends to the document's current end; the caller clears it first.
-  explicit RtfDocumentBuilder(QTextDocument& document);
+public:
+    // Appends to the document's current end; the caller clears it first.
+    explicit RtfDocumentBuilder(QTextDocument& document);
 
-  void SetDefaultFont(int number);
-  void AddFont(int number, const QString& family);
-  void AddColour(const QColor& colour);  // an invalid colour is the automatic one
+    void SetDefaultFont(int number);
+    void AddFont(int number, const QString& family);
+    void AddColour(const QColor& colour);  // an invalid colour is the automatic one
 
-  void Append(QChar c, const RtfCharState& state);
-  void AppendLatin1(const char* text, qsizetype length, const RtfCharState& state);
+    void Append(QChar c, const RtfCharState& state);
+    void AppendLatin1(const char* text, qsizetype length, const RtfCharState& state);
 
-  // Closes the current paragraph with the properties in force at its paragraph mark.
-  void EndParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark, bool pageBreakAfter);
-  // Closes the last paragraph when the document does not end with a paragraph mark.
-  void Finish(const RtfParagraphState& paragraph, const RtfCharState& mark);
+    // Closes the current paragraph with the properties in force at its paragraph mark.
+    void EndParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark, bool pageBreakAfter);
+    // Closes the last paragraph when the document does not end with a paragraph mark.
+    void Finish(const RtfParagraphState& paragraph, const RtfCharState& mark);
 
- private:
-  void StartRun(const RtfCharState& state);
-  void Flush();
-  void OpenPendingParagraph();
-  const QTextCharFormat& CharFormat(const RtfCharState& state);
-  void ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark);
+private:
+    void StartRun(const RtfCharState& state);
+    void Flush();
+    void OpenPendingParagraph();
+    const QTextCharFormat& CharFormat(const RtfCharState& state);
+    void ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark);
 
-  QTextCursor cursor_;
-  int defaultFont_ = -1;
-  QHash<int, QString> fonts_;
-  QList<QColor> colours_;
-  QHash<RtfCharState, QTextCharFormat> formats_;
+    QTextCursor cursor_;
+    int defaultFont_ = -1;
+    QHash<int, QString> fonts_;
+    QList<QColor> colours_;
+    QHash<RtfCharState, QTextCharFormat> formats_;
 
-  QString run_;
-  RtfCharState runState_;
-  bool paragraphPending_ = false;  // a paragraph mark was read; the next content opens a block
-  bool pageBreakBefore_ = false;
+    QString run_;
+    RtfCharState runState_;
+    bool paragraphPending_ = false;  // a paragraph mark was read; the next content opens a block
+    bool pageBreakBefore_ = false;
 };
 
 }  // namespace morx

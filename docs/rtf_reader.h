@@ -13,8 +13,8 @@ class QTextDocument;
 namespace morx {
 
 class RtfError : public std::runtime_error {
- public:
-  using runtime_error::runtime_error;
+public:
+    using runtime_error::runtime_error;
 };
 
 // Replaces the document's content with the RTF in `rtf`. Throws RtfError for input that

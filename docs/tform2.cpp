@@ -12,71 +12,71 @@ namespace {
 
 // The box is laid out in pixels, so its fonts are sized in pixels too.
 QFont PixelFont(const char* family, int pixels, bool bold = false, bool underline = false) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setUnderline(underline);
-  return font;
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
-  QPalette colours = widget->palette();
-  colours.setColor(QPalette::WindowText, color);
-  widget->setPalette(colours);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, color);
+    widget->setPalette(colours);
 }
 
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-  setupUi(this);
-  // A title bar with no buttons at all: no system menu, no close box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(size());
+    setupUi(this);
+    // A title bar with no buttons at all: no system menu, no close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
 
-  Label1->setText(QString::fromUtf8(morx::kProgramTitleLine1));
-  Label2->setText(QString::fromUtf8(morx::kProgramTitleLine2));
-  Image1->setPixmap(windowIcon().pixmap(32, 32));
-  BitBtn1->setIcon(morx::GlyphIcon(QStringLiteral(":/images/glyph_ok.bmp")));
-  BitBtn1->setIconSize(QSize(18, 18));
+    Label1->setText(QString::fromUtf8(morx::kProgramTitleLine1));
+    Label2->setText(QString::fromUtf8(morx::kProgramTitleLine2));
+    Image1->setPixmap(windowIcon().pixmap(32, 32));
+    BitBtn1->setIcon(morx::GlyphIcon(QStringLiteral(":/images/glyph_ok.bmp")));
+    BitBtn1->setIconSize(QSize(18, 18));
 
-  struct Styled {
-    QWidget* widget;
-    QFont font;
-    QColor color;  // invalid: the window's text colour
-  };
-  const Styled styles[] = {
-      // control  family           px  bold   underline       colour
-      {this,    PixelFont("MS Sans Serif", 11),                    {}},
-      {Label1,  PixelFont("Tahoma",        16, false, true),  Qt::blue},
-      {Label2,  PixelFont("Tahoma",        16, false, true),  Qt::blue},
-      {Label4,  PixelFont("Tahoma",        13),                    {}},
-      {Label3,  PixelFont("Tahoma",        13),                    {}},
-      {Label5,  PixelFont("MS Sans Serif", 13, true),         Qt::black},
-      {Label6,  PixelFont("MS Sans Serif", 11),                    {}},
-      {Label8,  PixelFont("MS Sans Serif", 11, true),              {}},
-      {LLabel1, PixelFont("MS Sans Serif", 11, false, true),  Qt::blue},
-      {Label9,  PixelFont("MS Sans Serif", 11, true),              {}},
-      {LLabel2, PixelFont("MS Sans Serif", 11, false, true),  Qt::blue},
-  };
-  for (const Styled& style : styles) {
-    style.widget->setFont(style.font);
-    if (style.color.isValid()) SetTextColor(style.widget, style.color);
-  }
+    struct Styled {
+        QWidget* widget;
+        QFont font;
+        QColor color;  // invalid: the window's text colour
+    };
+    const Styled styles[] = {
+        // control  family           px  bold   underline       colour
+        {this, PixelFont("MS Sans Serif", 11), {}},
+        {Label1, PixelFont("Tahoma", 16, false, true), Qt::blue},
+        {Label2, PixelFont("Tahoma", 16, false, true), Qt::blue},
+        {Label4, PixelFont("Tahoma", 13), {}},
+        {Label3, PixelFont("Tahoma", 13), {}},
+        {Label5, PixelFont("MS Sans Serif", 13, true), Qt::black},
+        {Label6, PixelFont("MS Sans Serif", 11), {}},
+        {Label8, PixelFont("MS Sans Serif", 11, true), {}},
+        {LLabel1, PixelFont("MS Sans Serif", 11, false, true), Qt::blue},
+        {Label9, PixelFont("MS Sans Serif", 11, true), {}},
+        {LLabel2, PixelFont("MS Sans Serif", 11, false, true), Qt::blue},
+    };
+    for (const Styled& style : styles) {
+        style.widget->setFont(style.font);
+        if (style.color.isValid()) SetTextColor(style.widget, style.color);
+    }
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-  // There is no cancel button: Esc is swallowed instead of rejecting the box.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+    // There is no cancel button: Esc is swallowed instead of rejecting the box.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Centred on the screen, not over the window that opened it.
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen()->availableGeometry().center());
-  move(frame.topLeft());
+    QDialog::showEvent(event);
+    // Centred on the screen, not over the window that opened it.
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
 }

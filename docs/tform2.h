@@ -7,12 +7,12 @@
 #include "ui_tform2.h"
 
 class TForm2 : public QDialog, public Ui::TForm2 {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit TForm2(QWidget* parent = nullptr);
+public:
+    explicit TForm2(QWidget* parent = nullptr);
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };

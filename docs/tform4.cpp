@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QTextDocument>
-
 #include <stdexcept>
 
 #include "docs/rtf_reader.h"
@@ -19,106 +18,105 @@ namespace {
 const char* const kPrintJobTitle = "Помощь.";
 
 QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw std::runtime_error(file.errorString().toStdString());
-  return bytes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw std::runtime_error(file.errorString().toStdString());
+    return bytes;
 }
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
-    : QMainWindow(parent), documentDir(QCoreApplication::applicationDirPath()) {
-  setupUi(this);
-  // Close box only, and above every other window.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-  restoredSize_ = size();
-  KeepFixedBorder();
+TForm4::TForm4(QWidget* parent) : QMainWindow(parent), documentDir(QCoreApplication::applicationDirPath()) {
+    setupUi(this);
+    // Close box only, and above every other window.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    restoredSize_ = size();
+    KeepFixedBorder();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->addAction(N1);
-  N2 = PopupMenu1->addSeparator();
-  PopupMenu1->addAction(N3);
-  // The shortcuts work anywhere in the viewer, not only while the menu is open.
-  addAction(N1);
-  addAction(N3);
-  connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopupMenu1->exec(RichEdit1->viewport()->mapToGlobal(at)); });
-  connect(N1, &QAction::triggered, this, &TForm4::N1Click);
-  connect(N3, &QAction::triggered, this, &TForm4::N3Click);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addAction(N1);
+    N2 = PopupMenu1->addSeparator();
+    PopupMenu1->addAction(N3);
+    // The shortcuts work anywhere in the viewer, not only while the menu is open.
+    addAction(N1);
+    addAction(N3);
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->exec(RichEdit1->viewport()->mapToGlobal(at)); });
+    connect(N1, &QAction::triggered, this, &TForm4::N1Click);
+    connect(N3, &QAction::triggered, this, &TForm4::N3Click);
 }
 
 // The print dialog goes before the printer it works on.
 TForm4::~TForm4() { delete PrintDialog1; }
 
 void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption) {
-  const QString path = documentDir + '/' + fileName;
-  if (!QFileInfo::exists(path)) return;
+    const QString path = documentDir + '/' + fileName;
+    if (!QFileInfo::exists(path)) return;
 
-  // Read and parse first: a failure leaves the main window usable and the viewer as it was.
-  auto document = std::make_unique<QTextDocument>(this);
-  morx::ReadRtf(ReadFile(path), *document);
+    // Read and parse first: a failure leaves the main window usable and the viewer as it was.
+    auto document = std::make_unique<QTextDocument>(this);
+    morx::ReadRtf(ReadFile(path), *document);
 
-  mainWindow_ = mainWindow;
-  if (mainWindow_) mainWindow_->setEnabled(false);
-  // The editor frees only the document it made itself; the ones loaded here are freed here.
-  QTextDocument* previous = RichEdit1->document();
-  const bool loadedHere = previous->parent() == this;
-  RichEdit1->setDocument(document.release());
-  if (loadedHere) delete previous;
-  setWindowTitle(caption);
-  move(0, 0);
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  showMaximized();
-  raise();
-  activateWindow();
+    mainWindow_ = mainWindow;
+    if (mainWindow_) mainWindow_->setEnabled(false);
+    // The editor frees only the document it made itself; the ones loaded here are freed here.
+    QTextDocument* previous = RichEdit1->document();
+    const bool loadedHere = previous->parent() == this;
+    RichEdit1->setDocument(document.release());
+    if (loadedHere) delete previous;
+    setWindowTitle(caption);
+    move(0, 0);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showMaximized();
+    raise();
+    activateWindow();
 }
 
 void TForm4::FormClose() {
-  if (mainWindow_) mainWindow_->setEnabled(true);
+    if (mainWindow_) mainWindow_->setEnabled(true);
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {
-  FormClose();
-  event->accept();  // hidden, not destroyed: the document stays until the next showing
+    FormClose();
+    event->accept();  // hidden, not destroyed: the document stays until the next showing
 }
 
 void TForm4::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) KeepFixedBorder();
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) KeepFixedBorder();
 }
 
 void TForm4::KeepFixedBorder() {
-  // A fixed border: restored from maximised, the window keeps its designed size.
-  if (!(windowState() & Qt::WindowMaximized)) setFixedSize(restoredSize_);
+    // A fixed border: restored from maximised, the window keeps its designed size.
+    if (!(windowState() & Qt::WindowMaximized)) setFixedSize(restoredSize_);
 }
 
 void TForm4::N1Click() {
-  RichEdit1->copy();  // formatted and plain text; nothing at all without a selection
+    RichEdit1->copy();  // formatted and plain text; nothing at all without a selection
 }
 
 QPrinter& TForm4::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
 }
 
 void TForm4::N3Click() {
-  if (!PrintDialog1) PrintDialog1 = new QPrintDialog(&Printer(), this);
-  if (PrintDialog1->exec() != QDialog::Accepted) return;
-  PrintDocument(*PrintDialog1->printer());
+    if (!PrintDialog1) PrintDialog1 = new QPrintDialog(&Printer(), this);
+    if (PrintDialog1->exec() != QDialog::Accepted) return;
+    PrintDocument(*PrintDialog1->printer());
 }
 
 void TForm4::PrintDocument(QPrinter& target) {
-  target.setDocName(QString::fromUtf8(kPrintJobTitle));
-  // A copy laid out on the printer and paginated to its printable area fills each page to the
-  // edges of that area; the toolkit's own pagination would add margins and page numbers.
-  const std::unique_ptr<QTextDocument> pages(RichEdit1->document()->clone());
-  pages->documentLayout()->setPaintDevice(&target);
-  pages->setPageSize(QSizeF(target.width(), target.height()));
-  pages->print(&target);
-  // The toolkit drops a failed job silently; the user has to hear of it.
-  if (target.printerState() == QPrinter::Error) throw std::runtime_error("Не удалось напечатать документ");
+    target.setDocName(QString::fromUtf8(kPrintJobTitle));
+    // A copy laid out on the printer and paginated to its printable area fills each page to the
+    // edges of that area; the toolkit's own pagination would add margins and page numbers.
+    const std::unique_ptr<QTextDocument> pages(RichEdit1->document()->clone());
+    pages->documentLayout()->setPaintDevice(&target);
+    pages->setPageSize(QSizeF(target.width(), target.height()));
+    pages->print(&target);
+    // The toolkit drops a failed job silently; the user has to hear of it.
+    if (target.printerState() == QPrinter::Error) throw std::runtime_error("Не удалось напечатать документ");
 }

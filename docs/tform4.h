@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QSize>
 #include <QString>
-
 #include <memory>
 
 #include "ui_tform4.h"
@@ -17,44 +16,44 @@ class QMenu;
 class QPrintDialog;
 
 class TForm4 : public QMainWindow, public Ui::TForm4 {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit TForm4(QWidget* parent = nullptr);
-  ~TForm4() override;
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+    ~TForm4() override;
 
-  // Shows documentDir/fileName under the caption and disables mainWindow until the viewer
-  // closes. A missing file does nothing. A file that cannot be read throws std::runtime_error
-  // with the system's description, one that is not valid RTF throws morx::RtfError; both are
-  // thrown before anything changes, so the main window is never left disabled.
-  void ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption);
+    // Shows documentDir/fileName under the caption and disables mainWindow until the viewer
+    // closes. A missing file does nothing. A file that cannot be read throws std::runtime_error
+    // with the system's description, one that is not valid RTF throws morx::RtfError; both are
+    // thrown before anything changes, so the main window is never left disabled.
+    void ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption);
 
-  // Prints the whole document on the printer, page by page over its printable area; throws
-  // std::runtime_error when the printer fails the job.
-  void PrintDocument(QPrinter& printer);
+    // Prints the whole document on the printer, page by page over its printable area; throws
+    // std::runtime_error when the printer fails the job.
+    void PrintDocument(QPrinter& printer);
 
-  QMenu* PopupMenu1;
-  QAction* N2;
-  QPrintDialog* PrintDialog1 = nullptr;  // made at the first printing, with Printer()
+    QMenu* PopupMenu1;
+    QAction* N2;
+    QPrintDialog* PrintDialog1 = nullptr;  // made at the first printing, with Printer()
 
-  // Where the documents lie: the executable's directory.
-  QString documentDir;
-  // The printer PrintDialog1 sets up, made on first use: it queries the print system, which
-  // start-up should not wait for.
-  QPrinter& Printer();
+    // Where the documents lie: the executable's directory.
+    QString documentDir;
+    // The printer PrintDialog1 sets up, made on first use: it queries the print system, which
+    // start-up should not wait for.
+    QPrinter& Printer();
 
-  void FormClose();
-  void N1Click();
-  void N3Click();
+    void FormClose();
+    void N1Click();
+    void N3Click();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
- private:
-  void KeepFixedBorder();
+private:
+    void KeepFixedBorder();
 
-  std::unique_ptr<QPrinter> printer_;
-  QSize restoredSize_;
-  QPointer<QWidget> mainWindow_;
+    std::unique_ptr<QPrinter> printer_;
+    QSize restoredSize_;
+    QPointer<QWidget> mainWindow_;
 };

@@ -29,10 +29,12 @@ Real6 Slot(const SettingsRecord& record, int k) {
     return Real6::FromBytes(bytes);
 }
 void SetSlot(SettingsRecord& record, int k, const Real6& value) {
-    std::copy_n(value.bytes().begin(), kSlotSize, record.begin() + offset::PullerSeries + (k - 1) * kSlotSize);
+    std::copy_n(value.bytes().begin(), kSlotSize,
+                record.begin() + offset::PullerSeries + (k - 1) * kSlotSize);
 }
 
-void SetSeries(SettingsRecord& record, int count, const std::array<Real6, kMaxPullers>& series, bool standard) {
+void SetSeries(SettingsRecord& record, int count, const std::array<Real6, kMaxPullers>& series,
+               bool standard) {
     record[offset::PullerCount] = static_cast<std::uint8_t>(count);
     for (int k = 1; k <= std::min(count, kMaxPullers); ++k) SetSlot(record, k, series[k - 1]);
     SetFlag(record, offset::StandardSeries, standard);

@@ -19,7 +19,8 @@ const QString kNotAscending = QStringLiteral("Ряд значений элеме
 QString SeriesList(const MainState& state) {
     QString list;
     for (int k = 0; k < state.PullerCount; ++k)
-        list += QString::fromStdString(FormatCapacity(state.PullerSeries[k], state.DecimalSeparator)) + QStringLiteral("  ");
+        list += QString::fromStdString(FormatCapacity(state.PullerSeries[k], state.DecimalSeparator)) +
+                QStringLiteral("  ");
     return list;
 }
 

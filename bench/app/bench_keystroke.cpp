@@ -2,10 +2,11 @@
 // the field's change handler, the designation line, the fit hints and the Result command,
 // in process on the real main window. Also the change handler alone.
 
+#include <benchmark/benchmark.h>
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
-#include <benchmark/benchmark.h>
 
 #include "app/application.h"
 #include "app/tform1_d.h"

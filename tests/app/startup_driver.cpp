@@ -46,7 +46,9 @@ public:
         return false;
     }
 
-    static QString SettingsFile() { return QCoreApplication::applicationDirPath() + QStringLiteral("/MORX.CFG"); }
+    static QString SettingsFile() {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/MORX.CFG");
+    }
 
     Window* Find(QObject* object) {
         for (auto it = created.rbegin(); it != created.rend(); ++it)
@@ -81,9 +83,9 @@ int main(int argc, char** argv) {
         const int index = line.toInt(&isIndex);
         const auto& window = recorder.created[isIndex ? index : 0];
         std::printf("%s\n", qPrintable(isIndex ? QStringLiteral("created %1, settings file %2")
-                                                      .arg(window.className,
-                                                           window.settingsExisted ? "present" : "absent")
-                                                : line));
+                                                     .arg(window.className,
+                                                          window.settingsExisted ? "present" : "absent")
+                                               : line));
     }
     std::printf("exit %d\n", code);
     return code;

@@ -20,12 +20,12 @@
 
 #include "app/application.h"
 #include "app/tform1_d.h"
+#include "calc/result_command.h"
+#include "docs/program_title.h"
 #include "docs/tform2.h"
 #include "docs/tform4.h"
-#include "settings/tform5.h"
-#include "calc/result_command.h"
 #include "settings/settings_file.h"
-#include "docs/program_title.h"
+#include "settings/tform5.h"
 #include "window_driver.h"
 
 using namespace morx;
@@ -206,7 +206,8 @@ void MainWindowTest::workedExampleEndToEnd() {
     QVERIFY(w.N16->isChecked());
     QVERIFY(!w.N15->isChecked());
     QTest::keyClick(w.SpinEdit1, Qt::Key_Return);
-    QCOMPARE(w.Label1->text(), QString::fromUtf8("Сила распрессовки P=2") + Separator() + QString::fromUtf8("600 т."));
+    QCOMPARE(w.Label1->text(),
+             QString::fromUtf8("Сила распрессовки P=2") + Separator() + QString::fromUtf8("600 т."));
 }
 
 // Each row acts once on a window with node 10 selected and 40 in the field; the figures are
@@ -313,11 +314,15 @@ void MainWindowTest::fieldTakesOnlyItsCharacters_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     const QString sep = Separator();
-    QTest::newRow("digits") << "40" << "40";
-    QTest::newRow("at most three characters") << "12345" << "123";
-    QTest::newRow("letters and blanks refused") << "4a b0" << "40";
+    QTest::newRow("digits") << "40"
+                            << "40";
+    QTest::newRow("at most three characters") << "12345"
+                                              << "123";
+    QTest::newRow("letters and blanks refused") << "4a b0"
+                                                << "40";
     QTest::newRow("signs and the separator taken") << ("+-" + sep) << ("+-" + sep);
-    QTest::newRow("other punctuation refused") << "1;/*2" << "12";
+    QTest::newRow("other punctuation refused") << "1;/*2"
+                                               << "12";
 }
 
 void MainWindowTest::fieldTakesOnlyItsCharacters() {
@@ -343,7 +348,8 @@ void MainWindowTest::steppingClamps_data() {
     QTest::newRow("from a typed value off the grid") << 10 << "17" << QList<int>{up} << "22";
     QTest::newRow("from an empty field: the minimum") << 10 << "" << QList<int>{up} << "25";
     QTest::newRow("from beyond the maximum") << 10 << "999" << QList<int>{down} << "220";
-    QTest::newRow("the step buttons") << 29 << "190" << QList<int>{kUpButton, kUpButton, kUpButton, kDownButton} << "195";
+    QTest::newRow("the step buttons")
+        << 29 << "190" << QList<int>{kUpButton, kUpButton, kUpButton, kDownButton} << "195";
 }
 
 void MainWindowTest::steppingClamps() {
@@ -368,10 +374,14 @@ void MainWindowTest::steppingClamps() {
 void MainWindowTest::focusLossClamps_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("afterFocusLoss");
-    QTest::newRow("above the range") << "999" << "220";
-    QTest::newRow("below the range") << "7" << "20";
-    QTest::newRow("in the range, off the grid") << "23" << "23";
-    QTest::newRow("not an integer counts as the minimum") << "" << "";
+    QTest::newRow("above the range") << "999"
+                                     << "220";
+    QTest::newRow("below the range") << "7"
+                                     << "20";
+    QTest::newRow("in the range, off the grid") << "23"
+                                                << "23";
+    QTest::newRow("not an integer counts as the minimum") << ""
+                                                          << "";
 }
 
 void MainWindowTest::focusLossClamps() {
@@ -565,8 +575,10 @@ void MainWindowTest::seriesEditorWorksOnTheWindowState() {
 void MainWindowTest::standardErrorBoxText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("full stop appended") << "Disk full" << "Disk full.";
-    QTest::newRow("full stop kept") << QString::fromUtf8("Файл не найден.") << QString::fromUtf8("Файл не найден.");
+    QTest::newRow("full stop appended") << "Disk full"
+                                        << "Disk full.";
+    QTest::newRow("full stop kept") << QString::fromUtf8("Файл не найден.")
+                                    << QString::fromUtf8("Файл не найден.");
 }
 
 void MainWindowTest::standardErrorBoxText() {
@@ -648,11 +660,11 @@ void MainWindowTest::storedSettingsReachTheMenus_data() {
     QTest::addColumn<bool>("n15");
     QTest::addColumn<bool>("n16");
     //                                          stored: N6     N7     N15    N16  -> N15    N16
-    QTest::newRow("defaults")                    << false << true  << true  << false << true  << false;
-    QTest::newRow("dynamic on, hints off")       << true  << false << true  << false << true  << false;
-    QTest::newRow("force mode")                  << false << true  << false << true  << false << true;
-    QTest::newRow("both modes: force mode wins") << false << true  << true  << true  << false << true;
-    QTest::newRow("neither mode")                << false << true  << false << false << false << false;
+    QTest::newRow("defaults") << false << true << true << false << true << false;
+    QTest::newRow("dynamic on, hints off") << true << false << true << false << true << false;
+    QTest::newRow("force mode") << false << true << false << true << false << true;
+    QTest::newRow("both modes: force mode wins") << false << true << true << true << false << true;
+    QTest::newRow("neither mode") << false << true << false << false << false << false;
 }
 
 void MainWindowTest::storedSettingsReachTheMenus() {
@@ -712,7 +724,8 @@ void MainWindowTest::failedLoadAppliesNothing() {
     QVERIFY(w.N7->isChecked());
     QVERIFY(w.N15->isChecked());
     QVERIFY(!w.N16->isChecked());
-    for (QRadioButton* fit : {w.RadioButton1, w.RadioButton2, w.RadioButton3}) QCOMPARE(fit->toolTip(), QString());
+    for (QRadioButton* fit : {w.RadioButton1, w.RadioButton2, w.RadioButton3})
+        QCOMPARE(fit->toolTip(), QString());
     // Dynamic output stayed off: a change of the field recomputes nothing.
     TypeDiameter(w, QStringLiteral("40"));
     QCOMPARE(f.runs, 0);

@@ -21,15 +21,20 @@ void StartupTest::windowsInOrder_data() {
     QTest::addColumn<bool>("settingsFile");
     QTest::newRow("leaving at the splash creates nothing else and touches no file")
         << "exit"
-        << QStringList{"created morx::TForm3_d, settings file absent", "shown morx::TForm3_d", "exit 0"} << false;
+        << QStringList{"created morx::TForm3_d, settings file absent", "shown morx::TForm3_d", "exit 0"}
+        << false;
     // The main window loads the settings (creating the file) while hidden, before the other
     // windows exist, and is shown only after all of them.
     QTest::newRow("starting creates the window set in order")
         << "start"
-        << QStringList{"created morx::TForm3_d, settings file absent", "shown morx::TForm3_d",
-                       "created morx::TForm1_d, settings file absent", "created TForm2, settings file present",
-                       "created TForm4, settings file present", "created morx::TForm5, settings file present",
-                       "shown morx::TForm1_d", "exit 0"}
+        << QStringList{"created morx::TForm3_d, settings file absent",
+                       "shown morx::TForm3_d",
+                       "created morx::TForm1_d, settings file absent",
+                       "created TForm2, settings file present",
+                       "created TForm4, settings file present",
+                       "created morx::TForm5, settings file present",
+                       "shown morx::TForm1_d",
+                       "exit 0"}
         << true;
 }
 
@@ -51,7 +56,8 @@ void StartupTest::windowsInOrder() {
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.exitCode(), 0);
-    const QStringList printed = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList printed =
+        QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(printed, lines);
     QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("MORX.CFG"))), settingsFile);
     if (settingsFile) QCOMPARE(QFile(dir.filePath(QStringLiteral("MORX.CFG"))).size(), 68);

@@ -10,20 +10,21 @@
 #include "docs/rtf_reader.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(*argc, *argv);
-  return 0;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QTextDocument document;
-  try {
-    morx::ReadRtf(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), document);
-  } catch (const morx::RtfError&) {
+    QTextDocument document;
+    try {
+        morx::ReadRtf(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+                      document);
+    } catch (const morx::RtfError&) {
+        return 0;
+    }
+    document.setTextWidth(600);
+    (void)document.size();  // lays the document out as the viewer will
+    (void)document.toPlainText();
     return 0;
-  }
-  document.setTextWidth(600);
-  (void)document.size();  // lays the document out as the viewer will
-  (void)document.toPlainText();
-  return 0;
 }

@@ -17,7 +17,6 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 #include <stdexcept>
 
@@ -29,23 +28,23 @@ namespace {
 // RTF as a word processor writes it, each character outside ASCII as a \u escape with a '?'
 // fallback; paragraphs separated by \par, the first word of each paragraph bold.
 QByteArray Rtf(const QStringList& paragraphs) {
-  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\uc1\\f0\\fs20 ";
-  for (const QString& paragraph : paragraphs) {
-    const qsizetype firstSpace = paragraph.indexOf(' ');
-    for (qsizetype i = 0; i < paragraph.size(); ++i) {
-      if (i == 0) rtf += "{\\b ";
-      if (i == firstSpace) rtf += "}";
-      const char16_t c = paragraph[i].unicode();
-      if (c < 0x80) {
-        rtf += char(c);
-      } else {
-        rtf += "\\u" + QByteArray::number(int(c)) + "?";
-      }
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\uc1\\f0\\fs20 ";
+    for (const QString& paragraph : paragraphs) {
+        const qsizetype firstSpace = paragraph.indexOf(' ');
+        for (qsizetype i = 0; i < paragraph.size(); ++i) {
+            if (i == 0) rtf += "{\\b ";
+            if (i == firstSpace) rtf += "}";
+            const char16_t c = paragraph[i].unicode();
+            if (c < 0x80) {
+                rtf += char(c);
+            } else {
+                rtf += "\\u" + QByteArray::number(int(c)) + "?";
+            }
+        }
+        if (firstSpace < 0) rtf += "}";
+        rtf += "\\par\n";
     }
-    if (firstSpace < 0) rtf += "}";
-    rtf += "\\par\n";
-  }
-  return rtf + "}";
+    return rtf + "}";
 }
 
 const QString kHelpCaption = QString::fromUtf8("Помощь.");
@@ -54,31 +53,32 @@ const QString kHelpText = QString::fromUtf8("Помощь по программ�
 const QString kMethodText = QString::fromUtf8("Метод расчета силы распрессовки");
 
 QStringList LongDocument() {
-  QStringList paragraphs;
-  for (int i = 1; i <= 150; ++i)
-    paragraphs << QString::fromUtf8("Абзац %1: сила распрессовки растет с диаметром и натягом посадки.").arg(i);
-  return paragraphs;
+    QStringList paragraphs;
+    for (int i = 1; i <= 150; ++i)
+        paragraphs
+            << QString::fromUtf8("Абзац %1: сила распрессовки растет с диаметром и натягом посадки.").arg(i);
+    return paragraphs;
 }
 
 // A stand-in for the main window: a window with one button whose clicks are counted.
 struct MainWindow {
-  QWidget window;
-  QPushButton* button = new QPushButton("&Результат", &window);
-  int clicks = 0;
+    QWidget window;
+    QPushButton* button = new QPushButton("&Результат", &window);
+    int clicks = 0;
 
-  MainWindow() {
-    QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
-    window.resize(200, 100);
-    window.show();
-  }
-  void Click() { QTest::mouseClick(button, Qt::LeftButton); }
+    MainWindow() {
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        window.resize(200, 100);
+        window.show();
+    }
+    void Click() { QTest::mouseClick(button, Qt::LeftButton); }
 };
 
 int PdfPages(const QString& path) {
-  QFile pdf(path);
-  if (!pdf.open(QIODevice::ReadOnly)) return -1;
-  static const QRegularExpression page("/Type\\s*/Page(?!s)");
-  return int(QString::fromLatin1(pdf.readAll()).count(page));
+    QFile pdf(path);
+    if (!pdf.open(QIODevice::ReadOnly)) return -1;
+    static const QRegularExpression page("/Type\\s*/Page(?!s)");
+    return int(QString::fromLatin1(pdf.readAll()).count(page));
 }
 
 QString PlainText(const TForm4& viewer) { return viewer.RichEdit1->toPlainText().trimmed(); }
@@ -86,324 +86,326 @@ QString PlainText(const TForm4& viewer) { return viewer.RichEdit1->toPlainText()
 }  // namespace
 
 class TestViewer : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
-  void window();
-  void missingDocumentDoesNothing_data();
-  void missingDocumentDoesNothing();
-  void showingDisablesTheMainWindowUntilClosed();
-  void nextDocumentReplacesContentAndCaption();
-  void unreadableDocumentLeavesEverythingAsItWas_data();
-  void unreadableDocumentLeavesEverythingAsItWas();
-  void documentCannotBeEdited();
-  void copiesTheSelection_data();
-  void copiesTheSelection();
-  void printsEveryPageUnderTheJobTitle_data();
-  void printsEveryPageUnderTheJobTitle();
-  void failedPrintIsReported();
-  void printDialog_data();
-  void printDialog();
+private slots:
+    void init();
+    void cleanup();
+    void window();
+    void missingDocumentDoesNothing_data();
+    void missingDocumentDoesNothing();
+    void showingDisablesTheMainWindowUntilClosed();
+    void nextDocumentReplacesContentAndCaption();
+    void unreadableDocumentLeavesEverythingAsItWas_data();
+    void unreadableDocumentLeavesEverythingAsItWas();
+    void documentCannotBeEdited();
+    void copiesTheSelection_data();
+    void copiesTheSelection();
+    void printsEveryPageUnderTheJobTitle_data();
+    void printsEveryPageUnderTheJobTitle();
+    void failedPrintIsReported();
+    void printDialog_data();
+    void printDialog();
 
- private:
-  void Write(const QString& fileName, const QByteArray& content);
+private:
+    void Write(const QString& fileName, const QByteArray& content);
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<TForm4> viewer_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TForm4> viewer_;
 };
 
 void TestViewer::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  viewer_ = std::make_unique<TForm4>();
-  viewer_->documentDir = dir_->path();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    viewer_ = std::make_unique<TForm4>();
+    viewer_->documentDir = dir_->path();
 }
 
 void TestViewer::cleanup() {
-  viewer_.reset();
-  dir_.reset();
+    viewer_.reset();
+    dir_.reset();
 }
 
 void TestViewer::Write(const QString& fileName, const QByteArray& content) {
-  QFile file(dir_->filePath(fileName));
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(content), content.size());
+    QFile file(dir_->filePath(fileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
 }
 
 void TestViewer::window() {
-  TForm4 viewer;
-  QCOMPARE(viewer.documentDir, QCoreApplication::applicationDirPath());
-  QVERIFY(viewer.parent() == nullptr);
-  const Qt::WindowFlags flags = viewer.windowFlags();
-  QVERIFY(flags & Qt::WindowStaysOnTopHint);
-  QVERIFY(flags & Qt::WindowCloseButtonHint);
-  QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-  QCOMPARE(viewer.minimumSize(), viewer.maximumSize());  // restored, a fixed border
-  QCOMPARE(viewer.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  QCOMPARE(viewer.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  // An icon of its own, not the program's.
-  const QImage icon = viewer.windowIcon().pixmap(32).toImage();
-  QVERIFY(!icon.isNull());
-  QVERIFY(icon != QIcon(":/images/program.ico").pixmap(32).toImage());
-  QStringList items;
-  for (QAction* item : viewer.PopupMenu1->actions())
-    items << (item->isSeparator() ? "-" : item->text() + " " + item->shortcut().toString());
-  QCOMPARE(items, (QStringList{QString::fromUtf8("&Копировать Ctrl+Ins"), "-", QString::fromUtf8("&Печать F9")}));
+    TForm4 viewer;
+    QCOMPARE(viewer.documentDir, QCoreApplication::applicationDirPath());
+    QVERIFY(viewer.parent() == nullptr);
+    const Qt::WindowFlags flags = viewer.windowFlags();
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(viewer.minimumSize(), viewer.maximumSize());  // restored, a fixed border
+    QCOMPARE(viewer.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(viewer.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // An icon of its own, not the program's.
+    const QImage icon = viewer.windowIcon().pixmap(32).toImage();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon != QIcon(":/images/program.ico").pixmap(32).toImage());
+    QStringList items;
+    for (QAction* item : viewer.PopupMenu1->actions())
+        items << (item->isSeparator() ? "-" : item->text() + " " + item->shortcut().toString());
+    QCOMPARE(items,
+             (QStringList{QString::fromUtf8("&Копировать Ctrl+Ins"), "-", QString::fromUtf8("&Печать F9")}));
 
-  // The right button on the text opens that menu.
-  viewer.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-  QWidget* popup = nullptr;
-  QTimer::singleShot(0, [&popup] {
-    popup = QApplication::activePopupWidget();
-    if (popup) popup->close();
-  });
-  QWidget* text = viewer.RichEdit1->viewport();
-  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10), text->mapToGlobal(QPoint(10, 10)));
-  QApplication::sendEvent(text, &rightClick);
-  QCOMPARE(popup, viewer.PopupMenu1);
+    // The right button on the text opens that menu.
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QWidget* popup = nullptr;
+    QTimer::singleShot(0, [&popup] {
+        popup = QApplication::activePopupWidget();
+        if (popup) popup->close();
+    });
+    QWidget* text = viewer.RichEdit1->viewport();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10), text->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(text, &rightClick);
+    QCOMPARE(popup, viewer.PopupMenu1);
 }
 
 void TestViewer::missingDocumentDoesNothing_data() {
-  QTest::addColumn<QString>("fileName");
-  QTest::newRow("help") << "Help.rtf";
-  QTest::newRow("method") << "Metod.rtf";
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("help") << "Help.rtf";
+    QTest::newRow("method") << "Metod.rtf";
 }
 
 void TestViewer::missingDocumentDoesNothing() {
-  QFETCH(QString, fileName);
-  // The other document is present: only the one asked for counts.
-  Write(fileName == "Help.rtf" ? "Metod.rtf" : "Help.rtf", Rtf({kHelpText}));
-  MainWindow main;
-  viewer_->ShowDocument(&main.window, fileName, kHelpCaption);
-  QVERIFY(!viewer_->isVisible());
-  QVERIFY(main.window.isEnabled());
-  main.Click();
-  QCOMPARE(main.clicks, 1);
+    QFETCH(QString, fileName);
+    // The other document is present: only the one asked for counts.
+    Write(fileName == "Help.rtf" ? "Metod.rtf" : "Help.rtf", Rtf({kHelpText}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, fileName, kHelpCaption);
+    QVERIFY(!viewer_->isVisible());
+    QVERIFY(main.window.isEnabled());
+    main.Click();
+    QCOMPARE(main.clicks, 1);
 }
 
 void TestViewer::showingDisablesTheMainWindowUntilClosed() {
-  Write("Help.rtf", Rtf({kHelpText, "F1"}));
-  MainWindow main;
-  viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
-  QVERIFY(viewer_->isVisible());
-  QVERIFY(viewer_->isEnabled());
-  QVERIFY(viewer_->windowState() & Qt::WindowMaximized);
-  QCOMPARE(viewer_->normalGeometry().topLeft(), QPoint(0, 0));
-  QCOMPARE(viewer_->windowTitle(), kHelpCaption);
-  QCOMPARE(PlainText(*viewer_), kHelpText + "\nF1");
-  QVERIFY(!main.window.isEnabled());
-  QVERIFY(!main.button->isEnabled());
-  main.Click();
-  QCOMPARE(main.clicks, 0);
+    Write("Help.rtf", Rtf({kHelpText, "F1"}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(viewer_->isVisible());
+    QVERIFY(viewer_->isEnabled());
+    QVERIFY(viewer_->windowState() & Qt::WindowMaximized);
+    QCOMPARE(viewer_->normalGeometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(viewer_->windowTitle(), kHelpCaption);
+    QCOMPARE(PlainText(*viewer_), kHelpText + "\nF1");
+    QVERIFY(!main.window.isEnabled());
+    QVERIFY(!main.button->isEnabled());
+    main.Click();
+    QCOMPARE(main.clicks, 0);
 
-  QVERIFY(viewer_->close());
-  QVERIFY(!viewer_->isVisible());
-  QVERIFY(main.window.isEnabled());
-  main.Click();
-  QCOMPARE(main.clicks, 1);
-  // Hidden, not destroyed: the document stays.
-  QCOMPARE(PlainText(*viewer_), kHelpText + "\nF1");
+    QVERIFY(viewer_->close());
+    QVERIFY(!viewer_->isVisible());
+    QVERIFY(main.window.isEnabled());
+    main.Click();
+    QCOMPARE(main.clicks, 1);
+    // Hidden, not destroyed: the document stays.
+    QCOMPARE(PlainText(*viewer_), kHelpText + "\nF1");
 }
 
 void TestViewer::nextDocumentReplacesContentAndCaption() {
-  Write("Help.rtf", Rtf({kHelpText}));
-  Write("Metod.rtf", Rtf({kMethodText}));
-  MainWindow main;
-  viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
-  QCOMPARE(viewer_->windowTitle(), kHelpCaption);
-  // Restored by the user, the window keeps its fixed border; the next showing maximises again.
-  viewer_->showNormal();
-  QCOMPARE(viewer_->size(), QSize(532, 388));
-  QCOMPARE(viewer_->minimumSize(), viewer_->maximumSize());
-  QVERIFY(viewer_->close());
-  viewer_->ShowDocument(&main.window, "Metod.rtf", kMethodCaption);
-  QVERIFY(viewer_->isVisible());
-  QVERIFY(!main.window.isEnabled());
-  QVERIFY(viewer_->windowState() & Qt::WindowMaximized);
-  QCOMPARE(viewer_->windowTitle(), kMethodCaption);
-  QCOMPARE(PlainText(*viewer_), kMethodText);
-  QVERIFY(viewer_->RichEdit1->document()->begin().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
-  QVERIFY(viewer_->close());
-  QVERIFY(main.window.isEnabled());
+    Write("Help.rtf", Rtf({kHelpText}));
+    Write("Metod.rtf", Rtf({kMethodText}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QCOMPARE(viewer_->windowTitle(), kHelpCaption);
+    // Restored by the user, the window keeps its fixed border; the next showing maximises again.
+    viewer_->showNormal();
+    QCOMPARE(viewer_->size(), QSize(532, 388));
+    QCOMPARE(viewer_->minimumSize(), viewer_->maximumSize());
+    QVERIFY(viewer_->close());
+    viewer_->ShowDocument(&main.window, "Metod.rtf", kMethodCaption);
+    QVERIFY(viewer_->isVisible());
+    QVERIFY(!main.window.isEnabled());
+    QVERIFY(viewer_->windowState() & Qt::WindowMaximized);
+    QCOMPARE(viewer_->windowTitle(), kMethodCaption);
+    QCOMPARE(PlainText(*viewer_), kMethodText);
+    QVERIFY(viewer_->RichEdit1->document()->begin().begin().fragment().charFormat().fontWeight() >=
+            QFont::Bold);
+    QVERIFY(viewer_->close());
+    QVERIFY(main.window.isEnabled());
 }
 
 void TestViewer::unreadableDocumentLeavesEverythingAsItWas_data() {
-  QTest::addColumn<QString>("kind");
-  QTest::newRow("a folder in the document's place") << "folder";
-  QTest::newRow("no permission to read") << "unreadable";
-  QTest::newRow("not RTF") << "text";
-  QTest::newRow("nested deeper than any document") << "deep";
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder in the document's place") << "folder";
+    QTest::newRow("no permission to read") << "unreadable";
+    QTest::newRow("not RTF") << "text";
+    QTest::newRow("nested deeper than any document") << "deep";
 }
 
 void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
-  QFETCH(QString, kind);
-  Write("Help.rtf", Rtf({kHelpText}));
-  MainWindow main;
-  viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
-  QVERIFY(viewer_->close());
+    QFETCH(QString, kind);
+    Write("Help.rtf", Rtf({kHelpText}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(viewer_->close());
 
-  const QString path = dir_->filePath("Metod.rtf");
-  if (kind == "folder") {
-    QVERIFY(QDir(dir_->path()).mkdir("Metod.rtf"));
-  } else if (kind == "unreadable") {
-    Write("Metod.rtf", Rtf({kMethodText}));
-    QVERIFY(QFile::setPermissions(path, {}));
-    if (QFile file(path); file.open(QIODevice::ReadOnly)) QSKIP("this user reads every file");
-  } else if (kind == "text") {
-    Write("Metod.rtf", QString::fromUtf8("Просто текст, не RTF").toUtf8());
-  } else {
-    Write("Metod.rtf", "{\\rtf1 " + QByteArray(100000, '{'));
-  }
+    const QString path = dir_->filePath("Metod.rtf");
+    if (kind == "folder") {
+        QVERIFY(QDir(dir_->path()).mkdir("Metod.rtf"));
+    } else if (kind == "unreadable") {
+        Write("Metod.rtf", Rtf({kMethodText}));
+        QVERIFY(QFile::setPermissions(path, {}));
+        if (QFile file(path); file.open(QIODevice::ReadOnly)) QSKIP("this user reads every file");
+    } else if (kind == "text") {
+        Write("Metod.rtf", QString::fromUtf8("Просто текст, не RTF").toUtf8());
+    } else {
+        Write("Metod.rtf", "{\\rtf1 " + QByteArray(100000, '{'));
+    }
 
-  QString message;
-  bool rtfError = false;
-  try {
-    viewer_->ShowDocument(&main.window, "Metod.rtf", kMethodCaption);
-  } catch (const morx::RtfError& error) {
-    rtfError = true;
-    message = QString::fromStdString(error.what());
-  } catch (const std::runtime_error& error) {
-    message = QString::fromStdString(error.what());
-  }
-  QVERIFY2(!message.isEmpty(), "no error was raised");
-  QCOMPARE(rtfError, kind == "text" || kind == "deep");
-  if (kind == "folder" || kind == "unreadable") {
-    // The system's own description of the cause.
-    QFile file(path);
-    QVERIFY(!file.open(QIODevice::ReadOnly));
-    QCOMPARE(message, file.errorString());
-  }
-  QVERIFY(main.window.isEnabled());
-  QVERIFY(!viewer_->isVisible());
-  QCOMPARE(viewer_->windowTitle(), kHelpCaption);
-  QCOMPARE(PlainText(*viewer_), kHelpText);
+    QString message;
+    bool rtfError = false;
+    try {
+        viewer_->ShowDocument(&main.window, "Metod.rtf", kMethodCaption);
+    } catch (const morx::RtfError& error) {
+        rtfError = true;
+        message = QString::fromStdString(error.what());
+    } catch (const std::runtime_error& error) {
+        message = QString::fromStdString(error.what());
+    }
+    QVERIFY2(!message.isEmpty(), "no error was raised");
+    QCOMPARE(rtfError, kind == "text" || kind == "deep");
+    if (kind == "folder" || kind == "unreadable") {
+        // The system's own description of the cause.
+        QFile file(path);
+        QVERIFY(!file.open(QIODevice::ReadOnly));
+        QCOMPARE(message, file.errorString());
+    }
+    QVERIFY(main.window.isEnabled());
+    QVERIFY(!viewer_->isVisible());
+    QCOMPARE(viewer_->windowTitle(), kHelpCaption);
+    QCOMPARE(PlainText(*viewer_), kHelpText);
 }
 
 void TestViewer::documentCannotBeEdited() {
-  Write("Help.rtf", Rtf({kHelpText}));
-  MainWindow main;
-  viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
-  QTest::keyClicks(viewer_->RichEdit1, "xyz");
-  QTest::keyClick(viewer_->RichEdit1, Qt::Key_Delete);
-  QTest::keyClick(viewer_->RichEdit1, Qt::Key_Backspace);
-  QCOMPARE(PlainText(*viewer_), kHelpText);
-  QVERIFY(viewer_->RichEdit1->isReadOnly());
+    Write("Help.rtf", Rtf({kHelpText}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QTest::keyClicks(viewer_->RichEdit1, "xyz");
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_Delete);
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_Backspace);
+    QCOMPARE(PlainText(*viewer_), kHelpText);
+    QVERIFY(viewer_->RichEdit1->isReadOnly());
 }
 
 void TestViewer::copiesTheSelection_data() {
-  QTest::addColumn<QString>("how");
-  QTest::addColumn<int>("from");
-  QTest::addColumn<int>("length");
-  QTest::newRow("menu item, bold word and more") << "menu" << 0 << 14;
-  QTest::newRow("Ctrl+Ins, within a paragraph") << "key" << 7 << 11;
-  QTest::newRow("across paragraphs") << "menu" << 30 << 20;
-  QTest::newRow("nothing selected copies nothing") << "menu" << 5 << 0;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+    QTest::newRow("menu item, bold word and more") << "menu" << 0 << 14;
+    QTest::newRow("Ctrl+Ins, within a paragraph") << "key" << 7 << 11;
+    QTest::newRow("across paragraphs") << "menu" << 30 << 20;
+    QTest::newRow("nothing selected copies nothing") << "menu" << 5 << 0;
 }
 
 void TestViewer::copiesTheSelection() {
-  QFETCH(QString, how);
-  QFETCH(int, from);
-  QFETCH(int, length);
-  Write("Help.rtf", Rtf({kHelpText, kMethodText}));
-  MainWindow main;
-  viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
-  QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
-  QGuiApplication::clipboard()->setText("before");
+    QFETCH(QString, how);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    Write("Help.rtf", Rtf({kHelpText, kMethodText}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
+    QGuiApplication::clipboard()->setText("before");
 
-  QTextCursor selection(viewer_->RichEdit1->document());
-  selection.setPosition(from);
-  selection.setPosition(from + length, QTextCursor::KeepAnchor);
-  viewer_->RichEdit1->setTextCursor(selection);
-  viewer_->RichEdit1->setFocus();
-  if (how == "key") {
-    QTest::keyClick(viewer_->RichEdit1, Qt::Key_Insert, Qt::ControlModifier);
-  } else {
-    viewer_->N1->trigger();
-  }
+    QTextCursor selection(viewer_->RichEdit1->document());
+    selection.setPosition(from);
+    selection.setPosition(from + length, QTextCursor::KeepAnchor);
+    viewer_->RichEdit1->setTextCursor(selection);
+    viewer_->RichEdit1->setFocus();
+    if (how == "key") {
+        QTest::keyClick(viewer_->RichEdit1, Qt::Key_Insert, Qt::ControlModifier);
+    } else {
+        viewer_->N1->trigger();
+    }
 
-  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-  if (length == 0) {
-    QCOMPARE(copied->text(), QString("before"));
-    return;
-  }
-  // The clipboard's plain text has plain line breaks where the selection has paragraph breaks.
-  QCOMPARE(copied->text(), selection.selectedText().replace(QChar::ParagraphSeparator, '\n'));
-  QVERIFY(copied->hasHtml());
-  if (from == 0) QVERIFY(copied->html().contains("font-weight:700"));
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    if (length == 0) {
+        QCOMPARE(copied->text(), QString("before"));
+        return;
+    }
+    // The clipboard's plain text has plain line breaks where the selection has paragraph breaks.
+    QCOMPARE(copied->text(), selection.selectedText().replace(QChar::ParagraphSeparator, '\n'));
+    QVERIFY(copied->hasHtml());
+    if (from == 0) QVERIFY(copied->html().contains("font-weight:700"));
 }
 
 void TestViewer::printsEveryPageUnderTheJobTitle_data() {
-  QTest::addColumn<QStringList>("paragraphs");
-  QTest::addColumn<bool>("severalPages");
-  QTest::newRow("one page") << QStringList{kMethodText} << false;
-  QTest::newRow("a long document") << LongDocument() << true;
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<bool>("severalPages");
+    QTest::newRow("one page") << QStringList{kMethodText} << false;
+    QTest::newRow("a long document") << LongDocument() << true;
 }
 
 void TestViewer::printsEveryPageUnderTheJobTitle() {
-  QFETCH(QStringList, paragraphs);
-  QFETCH(bool, severalPages);
-  // The method document too prints under the help's title.
-  Write("Metod.rtf", Rtf(paragraphs));
-  MainWindow main;
-  viewer_->ShowDocument(&main.window, "Metod.rtf", kMethodCaption);
+    QFETCH(QStringList, paragraphs);
+    QFETCH(bool, severalPages);
+    // The method document too prints under the help's title.
+    Write("Metod.rtf", Rtf(paragraphs));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Metod.rtf", kMethodCaption);
 
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(dir_->filePath("out.pdf"));
-  viewer_->PrintDocument(printer);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir_->filePath("out.pdf"));
+    viewer_->PrintDocument(printer);
 
-  QCOMPARE(printer.docName(), kHelpCaption);
-  const int pages = PdfPages(printer.outputFileName());
-  QVERIFY2(severalPages ? pages > 1 : pages == 1, qPrintable(QString("%1 pages").arg(pages)));
-  QFile pdf(printer.outputFileName());
-  QVERIFY(pdf.open(QIODevice::ReadOnly));
-  const QByteArray bytes = pdf.readAll();
-  // The job title is the document title of the PDF, written as UTF-16 with its byte order mark.
-  QByteArray title = "/Title (\xFE\xFF";
-  for (QChar c : kHelpCaption) title += char(c.unicode() >> 8), title += char(c.unicode() & 0xFF);
-  QVERIFY2(bytes.contains(title + ")"), "no job title in the PDF");
+    QCOMPARE(printer.docName(), kHelpCaption);
+    const int pages = PdfPages(printer.outputFileName());
+    QVERIFY2(severalPages ? pages > 1 : pages == 1, qPrintable(QString("%1 pages").arg(pages)));
+    QFile pdf(printer.outputFileName());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    // The job title is the document title of the PDF, written as UTF-16 with its byte order mark.
+    QByteArray title = "/Title (\xFE\xFF";
+    for (QChar c : kHelpCaption) title += char(c.unicode() >> 8), title += char(c.unicode() & 0xFF);
+    QVERIFY2(bytes.contains(title + ")"), "no job title in the PDF");
 }
 
 void TestViewer::failedPrintIsReported() {
-  Write("Help.rtf", Rtf({kHelpText}));
-  MainWindow main;
-  viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
-  QPrinter printer;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(dir_->filePath("no such folder/out.pdf"));
-  QVERIFY_THROWS_EXCEPTION(std::runtime_error, viewer_->PrintDocument(printer));
+    Write("Help.rtf", Rtf({kHelpText}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir_->filePath("no such folder/out.pdf"));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, viewer_->PrintDocument(printer));
 }
 
 void TestViewer::printDialog_data() {
-  QTest::addColumn<bool>("accept");
-  QTest::newRow("cancel prints nothing") << false;
-  QTest::newRow("OK prints") << true;
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("cancel prints nothing") << false;
+    QTest::newRow("OK prints") << true;
 }
 
 void TestViewer::printDialog() {
-  QFETCH(bool, accept);
-  Write("Help.rtf", Rtf(LongDocument()));
-  MainWindow main;
-  viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
-  QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
-  const QString output = dir_->filePath("dialog.pdf");
-  viewer_->Printer().setOutputFormat(QPrinter::PdfFormat);
-  viewer_->Printer().setOutputFileName(output);
+    QFETCH(bool, accept);
+    Write("Help.rtf", Rtf(LongDocument()));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
+    const QString output = dir_->filePath("dialog.pdf");
+    viewer_->Printer().setOutputFormat(QPrinter::PdfFormat);
+    viewer_->Printer().setOutputFileName(output);
 
-  bool dialogShown = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    dialogShown = true;
-    accept ? dialog->accept() : dialog->reject();
-  });
-  QTest::keyClick(viewer_->RichEdit1, Qt::Key_F9);
-  QVERIFY(dialogShown);
-  QCOMPARE(QFile::exists(output), accept);
-  if (accept) QVERIFY(PdfPages(output) > 1);
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        dialogShown = true;
+        accept ? dialog->accept() : dialog->reject();
+    });
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_F9);
+    QVERIFY(dialogShown);
+    QCOMPARE(QFile::exists(output), accept);
+    if (accept) QVERIFY(PdfPages(output) > 1);
 }
 
 QTEST_MAIN(TestViewer)

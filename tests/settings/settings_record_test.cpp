@@ -21,7 +21,8 @@ SettingsRecord UserRecord(const std::vector<Working>& capacities) {
     record[1] = 1;
     record[3] = 1;
     record[4] = static_cast<std::uint8_t>(capacities.size());
-    for (std::size_t k = 1; k <= capacities.size(); ++k) PutSlot(record, static_cast<int>(k), R(capacities[k - 1]));
+    for (std::size_t k = 1; k <= capacities.size(); ++k)
+        PutSlot(record, static_cast<int>(k), R(capacities[k - 1]));
     return record;
 }
 
@@ -49,18 +50,15 @@ const std::vector<Working> kStandard = {1, 2, 3, 5, 10, 15, 30};
 
 TEST(SettingsRecord, DefaultRecordIsByteForByteTheFirstStartFile) {
     const SettingsRecord expected = {
-        0x00, 0x01, 0x00, 0x01, 0x07, 0x00,
-        0x81, 0x00, 0x00, 0x00, 0x00, 0x00,   // 1
-        0x82, 0x00, 0x00, 0x00, 0x00, 0x00,   // 2
-        0x82, 0x00, 0x00, 0x00, 0x00, 0x40,   // 3
-        0x83, 0x00, 0x00, 0x00, 0x00, 0x20,   // 5
-        0x84, 0x00, 0x00, 0x00, 0x00, 0x20,   // 10
-        0x84, 0x00, 0x00, 0x00, 0x00, 0x70,   // 15
-        0x85, 0x00, 0x00, 0x00, 0x00, 0x70,   // 30
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-        0x01, 0x00,
+        0x00, 0x01, 0x00, 0x01, 0x07, 0x00, 0x81, 0x00, 0x00, 0x00, 0x00, 0x00,  // 1
+        0x82, 0x00, 0x00, 0x00, 0x00, 0x00,                                      // 2
+        0x82, 0x00, 0x00, 0x00, 0x00, 0x40,                                      // 3
+        0x83, 0x00, 0x00, 0x00, 0x00, 0x20,                                      // 5
+        0x84, 0x00, 0x00, 0x00, 0x00, 0x20,                                      // 10
+        0x84, 0x00, 0x00, 0x00, 0x00, 0x70,                                      // 15
+        0x85, 0x00, 0x00, 0x00, 0x00, 0x70,                                      // 30
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00,
     };
     EXPECT_EQ(DefaultSettingsRecord(), expected);
     EXPECT_EQ(RecordFromState(MainState{}), expected);  // the window's design states are the defaults
@@ -129,11 +127,9 @@ TEST(SettingsRecord, ModeBytesActAsRadioItemsCheckedInTurn) {
     };
     const Case cases[] = {
         {0, 0, false, false},  // neither checked: the Result command works in puller mode
-        {0, 1, true, false},
-        {1, 0, false, true},
-        {1, 1, false, true},   // N16 is checked last and wins
-        {0x80, 0xFF, false, true},
-        {0, 0x02, true, false},
+        {0, 1, true, false},       {1, 0, false, true},
+        {1, 1, false, true},  // N16 is checked last and wins
+        {0x80, 0xFF, false, true}, {0, 0x02, true, false},
     };
     for (const Case& c : cases) {
         for (const bool initialN15 : {true, false}) {
@@ -211,7 +207,8 @@ TEST(SettingsRecord, DamagedSeriesFallsBackToTheStandardSeriesButTheSwitchesAppl
         EXPECT_FALSE(state.N15Checked);
         EXPECT_TRUE(state.N16Checked);
         ExpectSeries(state, true, kStandard);
-        for (int k = kStandardPullerCount + 1; k <= kMaxPullers; ++k) EXPECT_TRUE(state.PullerSeries[k - 1].IsZero());
+        for (int k = kStandardPullerCount + 1; k <= kMaxPullers; ++k)
+            EXPECT_TRUE(state.PullerSeries[k - 1].IsZero());
     }
 }
 
@@ -253,10 +250,18 @@ TEST(SettingsRecord, FuzzedRecordsNeverHandADamagedSeriesToThePullerSelection) {
     auto mutate = [&](SettingsRecord record) {
         for (int edits = 1 + pick(4); edits > 0; --edits) {
             switch (pick(4)) {
-                case 0: record[pick(kSettingsRecordSize)] = static_cast<std::uint8_t>(byte(random)); break;
-                case 1: record[pick(kSettingsRecordSize)] ^= static_cast<std::uint8_t>(1 << pick(8)); break;
-                case 2: record[4] = static_cast<std::uint8_t>(pick(13)); break;
-                case 3: record[66] = static_cast<std::uint8_t>(pick(2)); break;
+                case 0:
+                    record[pick(kSettingsRecordSize)] = static_cast<std::uint8_t>(byte(random));
+                    break;
+                case 1:
+                    record[pick(kSettingsRecordSize)] ^= static_cast<std::uint8_t>(1 << pick(8));
+                    break;
+                case 2:
+                    record[4] = static_cast<std::uint8_t>(pick(13));
+                    break;
+                case 3:
+                    record[66] = static_cast<std::uint8_t>(pick(2));
+                    break;
             }
         }
         return record;
@@ -273,7 +278,8 @@ TEST(SettingsRecord, FuzzedRecordsNeverHandADamagedSeriesToThePullerSelection) {
             if (HasFatalFailure()) return;
         }
     }
-    std::cout << "fuzzed records: " << inputs << ", of which applied a user series: " << userSeriesApplied << '\n';
+    std::cout << "fuzzed records: " << inputs << ", of which applied a user series: " << userSeriesApplied
+              << '\n';
     RecordProperty("FuzzedRecords", static_cast<int>(inputs));
     EXPECT_GT(userSeriesApplied, inputs / 20);  // the mutations do reach the series checks
 }

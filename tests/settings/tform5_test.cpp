@@ -1,6 +1,8 @@
 // The puller series editor driven as a user drives it: keys typed into the edits, the
 // buttons clicked, Enter and Esc pressed.
 
+#include "settings/tform5.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +15,8 @@
 #include <vector>
 
 #include "calc/result_command.h"
-#include "settings/settings_file.h"
-#include "settings/tform5.h"
 #include "resources/font_substitutions.h"
+#include "settings/settings_file.h"
 
 using namespace morx;
 
@@ -110,7 +111,8 @@ void TForm5Test::layout() {
     QCOMPARE(e.EnabledEdits(), std::vector<int>{1});
     QCOMPARE(f.Label2->text(), QString("Текущий ряд: "));
     QCOMPARE(f.Label4->text(), QString("Устанавливаемый ряд:"));
-    QCOMPARE(f.Label1->text(), QString("Последовательно введите значения элементов устанавливаемого ряда съемников."));
+    QCOMPARE(f.Label1->text(),
+             QString("Последовательно введите значения элементов устанавливаемого ряда съемников."));
     QVERIFY(f.Label5->text().isEmpty());
     const QPushButton* buttons[] = {f.BitBtn1, f.BitBtn2, f.BitBtn3};
     const char* captions[] = {"&Очистить", "&Установить ряд", "&Закрыть"};
@@ -159,7 +161,8 @@ void TForm5Test::textsFitTheirControls() {
     option.initFrom(edit);
     option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) <= contents.width() - 4);  // 2 px margin each side
+    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) <=
+            contents.width() - 4);  // 2 px margin each side
 
     e.Type(2, "5");  // a message under the entries for the picture
     QCOMPARE(f.Label5->text(), kNotAscending);
@@ -212,21 +215,27 @@ void TForm5Test::nextEditOpensOnlyWhileTheEntryContinuesTheSeries_data() {
     const QString ok;
     QTest::newRow("5 then 3") << "," << QStringList{"5", "3"} << QStringList{ok, kNotAscending}
                               << QList<QList<int>>{{1, 2}, {2}};
-    QTest::newRow("1 2 3 then 2") << "," << QStringList{"1", "2", "3", "2"} << QStringList{ok, ok, ok, kNotAscending}
+    QTest::newRow("1 2 3 then 2") << "," << QStringList{"1", "2", "3", "2"}
+                                  << QStringList{ok, ok, ok, kNotAscending}
                                   << QList<QList<int>>{{1, 2}, {2, 3}, {3, 4}, {4}};
-    QTest::newRow("zero first") << "," << QStringList{"0"} << QStringList{kFirstNotPositive} << QList<QList<int>>{{1}};
-    QTest::newRow("negative first") << "," << QStringList{"-1"} << QStringList{kFirstNotPositive} << QList<QList<int>>{{1}};
-    QTest::newRow("letters") << "," << QStringList{"abc"} << QStringList{kFirstNotPositive} << QList<QList<int>>{{1}};
-    QTest::newRow("comma locale takes 2,5") << "," << QStringList{"2,5"} << QStringList{ok} << QList<QList<int>>{{1, 2}};
-    QTest::newRow("comma locale counts 2.5 as 0") << "," << QStringList{"2.5"} << QStringList{kFirstNotPositive}
-                                                  << QList<QList<int>>{{1}};
-    QTest::newRow("point locale takes 2.5") << "." << QStringList{"2.5"} << QStringList{ok} << QList<QList<int>>{{1, 2}};
-    QTest::newRow("point locale counts 2,5 as 0") << "." << QStringList{"2,5"} << QStringList{kFirstNotPositive}
-                                                  << QList<QList<int>>{{1}};
-    QTest::newRow("2,5 after 2 in comma locale") << "," << QStringList{"2", "2,5"} << QStringList{ok, ok}
-                                                 << QList<QList<int>>{{1, 2}, {2, 3}};
-    QTest::newRow("2.5 after 2 in comma locale") << "," << QStringList{"2", "2.5"} << QStringList{ok, kNotAscending}
-                                                 << QList<QList<int>>{{1, 2}, {2}};
+    QTest::newRow("zero first") << "," << QStringList{"0"} << QStringList{kFirstNotPositive}
+                                << QList<QList<int>>{{1}};
+    QTest::newRow("negative first") << "," << QStringList{"-1"} << QStringList{kFirstNotPositive}
+                                    << QList<QList<int>>{{1}};
+    QTest::newRow("letters") << "," << QStringList{"abc"} << QStringList{kFirstNotPositive}
+                             << QList<QList<int>>{{1}};
+    QTest::newRow("comma locale takes 2,5")
+        << "," << QStringList{"2,5"} << QStringList{ok} << QList<QList<int>>{{1, 2}};
+    QTest::newRow("comma locale counts 2.5 as 0")
+        << "," << QStringList{"2.5"} << QStringList{kFirstNotPositive} << QList<QList<int>>{{1}};
+    QTest::newRow("point locale takes 2.5")
+        << "." << QStringList{"2.5"} << QStringList{ok} << QList<QList<int>>{{1, 2}};
+    QTest::newRow("point locale counts 2,5 as 0")
+        << "." << QStringList{"2,5"} << QStringList{kFirstNotPositive} << QList<QList<int>>{{1}};
+    QTest::newRow("2,5 after 2 in comma locale")
+        << "," << QStringList{"2", "2,5"} << QStringList{ok, ok} << QList<QList<int>>{{1, 2}, {2, 3}};
+    QTest::newRow("2.5 after 2 in comma locale")
+        << "," << QStringList{"2", "2.5"} << QStringList{ok, kNotAscending} << QList<QList<int>>{{1, 2}, {2}};
     QTest::newRow("exponent") << "," << QStringList{"1e1", "2E+1"} << QStringList{ok, ok}
                               << QList<QList<int>>{{1, 2}, {2, 3}};
     QStringList ten, none;
@@ -265,12 +274,14 @@ void TForm5Test::setTakesTheAscendingRunFromTheFirstEntry_data() {
     QTest::addColumn<QList<double>>("series");
     QTest::addColumn<QString>("list");
     QTest::newRow("5 then 3") << "," << QStringList{"5", "3"} << QList<double>{5} << "5  ";
-    QTest::newRow("1 2 3 then 2") << "," << QStringList{"1", "2", "3", "2"} << QList<double>{1, 2, 3} << "1  2  3  ";
+    QTest::newRow("1 2 3 then 2") << "," << QStringList{"1", "2", "3", "2"} << QList<double>{1, 2, 3}
+                                  << "1  2  3  ";
     QTest::newRow("standard values") << "," << QStringList{"1", "2", "3", "5", "10", "15", "30"}
                                      << QList<double>{1, 2, 3, 5, 10, 15, 30} << "1  2  3  5  10  15  30  ";
-    QTest::newRow("comma fractions") << "," << QStringList{"0,5", "2,5", "2,75"} << QList<double>{0.5, 2.5, 2.75}
-                                     << "0,5  2,5  2,75  ";
-    QTest::newRow("point fractions") << "." << QStringList{" 0.5", "2.05 "} << QList<double>{0.5, 2.05} << "0.5  2.05  ";
+    QTest::newRow("comma fractions") << "," << QStringList{"0,5", "2,5", "2,75"}
+                                     << QList<double>{0.5, 2.5, 2.75} << "0,5  2,5  2,75  ";
+    QTest::newRow("point fractions") << "." << QStringList{" 0.5", "2.05 "} << QList<double>{0.5, 2.05}
+                                     << "0.5  2.05  ";
     QStringList ten;
     QList<double> tenValues;
     for (int k = 1; k <= 10; ++k) {
@@ -306,7 +317,8 @@ void TForm5Test::setTakesTheAscendingRunFromTheFirstEntry() {
 void TForm5Test::setWithoutAPositiveFirstEntryChangesNothing_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("zero") << "0" << kFirstNotPositive;
     QTest::newRow("point in a comma locale") << "2.5" << kFirstNotPositive;
 }

@@ -9,9 +9,9 @@ namespace picgen {
 enum class BearingKind { DeepGrooveBall, CylindricalRoller, TaperedRoller, SphericalRoller };
 
 struct BearingSize {
-  double outer;  // D
-  double bore;   // d
-  double width;  // B
+    double outer;  // D
+    double bore;   // d
+    double width;  // B
 };
 
 // Axial section centred on `centre`; the axis runs horizontally, or vertically when

@@ -7,8 +7,8 @@
 namespace picgen {
 
 struct ShaftStep {
-  double length;
-  double diameter;
+    double length;
+    double diameter;
 };
 
 // A stepped shaft from `start` along +x (or +y when `vertical`), steps in order, with
@@ -19,13 +19,13 @@ void Shaft(QPainter& p, const QPointF& start, bool vertical, std::initializer_li
 // T-handle at `handleY`, the yoke below it, the spindle tip at `tipY` on the shaft end
 // and the jaws hooked under a bearing at `jawY`, reaching in to `jawReach` from the axis.
 struct PullerElevation {
-  double axisX;
-  double handleY;
-  double yokeY;
-  double yokeHalf;
-  double tipY;
-  double jawY;
-  double jawReach;
+    double axisX;
+    double handleY;
+    double yokeY;
+    double yokeHalf;
+    double tipY;
+    double jawY;
+    double jawReach;
 };
 void TwoJawPuller(QPainter& p, const PullerElevation& puller);
 

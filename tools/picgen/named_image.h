@@ -6,8 +6,8 @@ namespace picgen {
 
 // A drawn picture and the file name it is written under.
 struct NamedImage {
-  QString fileName;
-  QImage image;
+    QString fileName;
+    QImage image;
 };
 
 }  // namespace picgen

@@ -34,12 +34,11 @@ QPainterPath Chamfered(const QRectF& rect, double chamfer);
 // Hatches a cut face. Lines run at 45 degrees on the device whatever the painter's
 // transform, so the two halves of one part keep one direction; `direction` is +1 or -1
 // to tell neighbouring parts apart.
-void Hatch(QPainter& p, const QPainterPath& face, int direction,
-           const QColor& colour = ink::Hatch, double spacing = 3.0);
+void Hatch(QPainter& p, const QPainterPath& face, int direction, const QColor& colour = ink::Hatch,
+           double spacing = 3.0);
 
 // A cut face: hatching plus its outline.
-void Section(QPainter& p, const QPainterPath& face, int direction,
-             const QColor& hatch = ink::Hatch);
+void Section(QPainter& p, const QPainterPath& face, int direction, const QColor& hatch = ink::Hatch);
 
 // A ball with a highlight toward the upper left.
 void Ball(QPainter& p, const QPointF& centre, double radius);
@@ -54,7 +53,8 @@ void Turned(QPainter& p, const QPainterPath& body, const QPointF& from, const QP
 
 // A dimension between `a` and `b`: thin line, arrowheads at both ends and the italic
 // letter `label` beside its middle, shifted by `labelOffset`.
-void Dimension(QPainter& p, const QPointF& a, const QPointF& b, const QString& label, const QPointF& labelOffset);
+void Dimension(QPainter& p, const QPointF& a, const QPointF& b, const QString& label,
+               const QPointF& labelOffset);
 
 // A thin extension line carrying a dimension away from the part.
 void ExtensionLine(QPainter& p, const QPointF& a, const QPointF& b);

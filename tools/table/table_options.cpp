@@ -14,7 +14,8 @@ namespace {
 
 // One character that cannot be mistaken for a part of a number or of the TSV layout.
 void CheckSeparator(const std::string& separator) {
-    if (CharacterCount(separator) != 1) throw UsageError("--separator: '" + separator + "' is not one character");
+    if (CharacterCount(separator) != 1)
+        throw UsageError("--separator: '" + separator + "' is not one character");
     const char c = separator[0];
     if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e' ||
         static_cast<unsigned char>(c) <= ' ') {
