@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <stdexcept>
 
-#include "docs/rtf_reader.h"
+#include "docs/rtf/rtf_reader.h"
 
 namespace {
 

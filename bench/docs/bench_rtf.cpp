@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "docs/rtf_reader.h"
+#include "docs/rtf/rtf_reader.h"
 
 namespace {
 

@@ -738,4 +738,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_main_window.moc"
+#include "main_window_test.moc"

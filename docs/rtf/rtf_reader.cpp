@@ -1,4 +1,4 @@
-#include "docs/rtf_reader.h"
+#include "docs/rtf/rtf_reader.h"
 
 #include <QTextDocument>
 #include <algorithm>
@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "docs/rtf_code_pages.h"
-#include "docs/rtf_control_words.h"
-#include "docs/rtf_document_builder.h"
-#include "docs/rtf_state.h"
+#include "docs/rtf/rtf_code_pages.h"
+#include "docs/rtf/rtf_control_words.h"
+#include "docs/rtf/rtf_document_builder.h"
+#include "docs/rtf/rtf_state.h"
 
 namespace morx {
 namespace {

@@ -254,4 +254,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_about.moc"
+#include "about_test.moc"

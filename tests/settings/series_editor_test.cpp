@@ -1,8 +1,6 @@
 // The puller series editor driven as a user drives it: keys typed into the edits, the
 // buttons clicked, Enter and Esc pressed.
 
-#include "settings/tform5.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +15,7 @@
 #include "calc/result_command.h"
 #include "resources/font_substitutions.h"
 #include "settings/settings_file.h"
+#include "settings/tform5.h"
 
 using namespace morx;
 
@@ -483,4 +482,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tform5_test.moc"
+#include "series_editor_test.moc"

@@ -64,4 +64,4 @@ void StartupTest::windowsInOrder() {
 }
 
 QTEST_GUILESS_MAIN(StartupTest)
-#include "test_startup.moc"
+#include "startup_test.moc"

@@ -1,6 +1,8 @@
 // The RTF reader against small snippets (text, formatting, code pages), hostile input,
 // and the two documents shipped with the program.
 
+#include "docs/rtf/rtf_reader.h"
+
 #include <iconv.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -12,7 +14,6 @@
 #include <QTextLayout>
 
 #include "calc/result_texts.h"
-#include "docs/rtf_reader.h"
 
 namespace {
 
@@ -440,4 +441,4 @@ void TestRtfReader::shippedDocuments() {
 }
 
 QTEST_MAIN(TestRtfReader)
-#include "test_rtf_reader.moc"
+#include "rtf_reader_test.moc"

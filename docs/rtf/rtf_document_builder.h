@@ -8,7 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
-#include "docs/rtf_state.h"
+#include "docs/rtf/rtf_state.h"
 
 class QTextDocument;
 

@@ -20,7 +20,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "docs/rtf_reader.h"
+#include "docs/rtf/rtf_reader.h"
 #include "docs/tform4.h"
 
 namespace {
@@ -409,4 +409,4 @@ void TestViewer::printDialog() {
 }
 
 QTEST_MAIN(TestViewer)
-#include "test_viewer.moc"
+#include "viewer_test.moc"

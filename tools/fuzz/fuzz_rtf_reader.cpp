@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "docs/rtf_reader.h"
+#include "docs/rtf/rtf_reader.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

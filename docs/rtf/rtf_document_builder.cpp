@@ -1,4 +1,4 @@
-#include "docs/rtf_document_builder.h"
+#include "docs/rtf/rtf_document_builder.h"
 
 #include <QTextBlockFormat>
 #include <QTextDocument>

@@ -397,4 +397,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_splash.moc"
+#include "splash_test.moc"

@@ -1,4 +1,4 @@
-#include "docs/rtf_control_words.h"
+#include "docs/rtf/rtf_control_words.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,0 +1,39 @@
+# Test programs, one convention for all: the target <module>_<thing>_test, and CTest names
+# that begin with "<module>." so that `ctest -R '^<module>\.'` runs one module.
+include(GoogleTest)
+
+# morx_add_qt_test(<module> <thing> SOURCES <file>... [LINK <library>...] [TIMEOUT <seconds>])
+#
+# A Qt Test program (AUTOMOC for its test class) run as the one CTest test <module>.<thing>
+# on the offscreen platform. A TIMEOUT turns a modal loop that never ends into a failure.
+function(morx_add_qt_test module thing)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "SOURCES;LINK")
+  set(target ${module}_${thing}_test)
+  add_executable(${target} ${arg_SOURCES})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${target} PRIVATE ${arg_LINK} Qt6::Test)
+  add_test(NAME ${module}.${thing} COMMAND ${target})
+  set_tests_properties(${module}.${thing} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  if(arg_TIMEOUT)
+    set_tests_properties(${module}.${thing} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
+endfunction()
+
+# morx_add_gtest(<module> <thing> SOURCES <file>... [LINK <library>...] [OWN_MAIN])
+#
+# A GoogleTest program whose tests CTest lists as <module>.<Suite>.<Test>. It links
+# gtest_main unless OWN_MAIN says that its sources start a Qt application in their own
+# main(); such a program runs on the offscreen platform.
+function(morx_add_gtest module thing)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "OWN_MAIN" "" "SOURCES;LINK")
+  set(target ${module}_${thing}_test)
+  add_executable(${target} ${arg_SOURCES})
+  if(arg_OWN_MAIN)
+    target_link_libraries(${target} PRIVATE ${arg_LINK} GTest::gtest)
+    set(environment PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  else()
+    target_link_libraries(${target} PRIVATE ${arg_LINK} GTest::gtest_main)
+    set(environment)
+  endif()
+  gtest_discover_tests(${target} TEST_PREFIX "${module}." DISCOVERY_MODE PRE_TEST ${environment})
+endfunction()

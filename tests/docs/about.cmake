@@ -1,5 +1,0 @@
-add_executable(test_about ${CMAKE_CURRENT_LIST_DIR}/test_about.cpp)
-set_target_properties(test_about PROPERTIES AUTOMOC ON)
-target_link_libraries(test_about PRIVATE morx_about morx_resources Qt6::Test)
-add_test(NAME test_about COMMAND test_about)
-set_tests_properties(test_about PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -1,5 +1,0 @@
-add_executable(test_viewer ${CMAKE_CURRENT_LIST_DIR}/test_viewer.cpp)
-set_target_properties(test_viewer PROPERTIES AUTOMOC ON)
-target_link_libraries(test_viewer PRIVATE morx_viewer morx_resources Qt6::Test)
-add_test(NAME test_viewer COMMAND test_viewer)
-set_tests_properties(test_viewer PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
