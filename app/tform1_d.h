@@ -13,11 +13,11 @@
 
 class QMenu;
 class QTreeWidgetItem;
-class TForm4;
 
 namespace morx {
 
 class HintSwitch;
+class TForm4;
 
 class TForm1_d : public QMainWindow, public Ui::TForm1_d {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+namespace morx {
+
 namespace {
 
 // Blanks and control characters around a target do not count: a URL of "  " is no target.
@@ -76,3 +78,5 @@ void TLLabel::Click() {
 }
 
 void TLLabel::CopyItemClick() { QGuiApplication::clipboard()->setText(text()); }
+
+}  // namespace morx

@@ -14,6 +14,8 @@
 class QAction;
 class QMenu;
 
+namespace morx {
+
 class TLLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString URL READ URL WRITE setURL)
@@ -51,3 +53,5 @@ private:
     QAction* copyItem_;
     Opener opener_;
 };
+
+}  // namespace morx

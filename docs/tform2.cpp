@@ -8,6 +8,8 @@
 #include "docs/program_title.h"
 #include "resources/glyph_icon.h"
 
+namespace morx {
+
 namespace {
 
 // The box is laid out in pixels, so its fonts are sized in pixels too.
@@ -80,3 +82,5 @@ void TForm2::showEvent(QShowEvent* event) {
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
 }
+
+}  // namespace morx

@@ -6,6 +6,8 @@
 
 #include "ui_tform2.h"
 
+namespace morx {
+
 class TForm2 : public QDialog, public Ui::TForm2 {
     Q_OBJECT
 
@@ -16,3 +18,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
+
+}  // namespace morx

@@ -12,6 +12,8 @@
 
 #include "docs/rtf/rtf_reader.h"
 
+namespace morx {
+
 namespace {
 
 // Every print job carries the same title, whichever document it prints.
@@ -120,3 +122,5 @@ void TForm4::PrintDocument(QPrinter& target) {
     // The toolkit drops a failed job silently; the user has to hear of it.
     if (target.printerState() == QPrinter::Error) throw std::runtime_error("Не удалось напечатать документ");
 }
+
+}  // namespace morx

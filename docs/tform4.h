@@ -15,6 +15,8 @@
 class QMenu;
 class QPrintDialog;
 
+namespace morx {
+
 class TForm4 : public QMainWindow, public Ui::TForm4 {
     Q_OBJECT
 
@@ -57,3 +59,5 @@ private:
     QSize restoredSize_;
     QPointer<QWidget> mainWindow_;
 };
+
+}  // namespace morx

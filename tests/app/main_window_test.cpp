@@ -29,7 +29,7 @@
 #include "window_driver.h"
 
 using namespace morx;
-using namespace morx::test;
+using namespace morx::test_support;
 
 namespace {
 

@@ -30,8 +30,8 @@ void StartupTest::windowsInOrder_data() {
         << QStringList{"created morx::TForm3_d, settings file absent",
                        "shown morx::TForm3_d",
                        "created morx::TForm1_d, settings file absent",
-                       "created TForm2, settings file present",
-                       "created TForm4, settings file present",
+                       "created morx::TForm2, settings file present",
+                       "created morx::TForm4, settings file present",
                        "created morx::TForm5, settings file present",
                        "shown morx::TForm1_d",
                        "exit 0"}

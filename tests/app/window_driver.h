@@ -9,7 +9,7 @@
 
 #include "app/tform1_d.h"
 
-namespace morx::test {
+namespace morx::test_support {
 
 inline QTreeWidgetItem* NodeAt(QTreeWidget* tree, int index) {
     QTreeWidgetItemIterator it(tree);
@@ -44,4 +44,4 @@ inline void Choose(QAction* item) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
-}  // namespace morx::test
+}  // namespace morx::test_support

@@ -24,7 +24,7 @@ TEST(EntryParser, ReadsTheEditorsNumbers) {
         {"2->5", "->", "2.5"},
     };
     for (const EntryCase& c : cases) {
-        EXPECT_TRUE(testing::IsNearestReal6(ParseEntry(c.text, c.separator), c.value))
+        EXPECT_TRUE(test_support::IsNearestReal6(ParseEntry(c.text, c.separator), c.value))
             << '"' << c.text << '"';
     }
 }
@@ -51,7 +51,7 @@ TEST(EntryParser, ShortEntriesRoundToTheNearestReal6) {
         for (std::size_t point = 0; point <= whole.size(); ++point) {
             const std::string entry = whole.substr(0, point) + "," + whole.substr(point);
             const std::string decimal = whole.substr(0, point) + "." + whole.substr(point);
-            ASSERT_TRUE(testing::IsNearestReal6(ParseEntry(entry, ","), decimal)) << entry;
+            ASSERT_TRUE(test_support::IsNearestReal6(ParseEntry(entry, ","), decimal)) << entry;
         }
     }
 }

@@ -9,7 +9,7 @@
 
 #include "calc/real6.h"
 
-namespace morx::testing {
+namespace morx::test_support {
 
 using Wide = unsigned __int128;
 
@@ -62,14 +62,14 @@ inline int CompareMagnitude(const ExactDecimal& x, Wide n, int p) {
 
 // Whether r is the Real6 nearest to x, a tie going to the larger magnitude. For values of
 // normal size (not near the smallest exponent).
-inline ::testing::AssertionResult IsNearestReal6(const Real6& r, const ExactDecimal& x) {
+inline testing::AssertionResult IsNearestReal6(const Real6& r, const ExactDecimal& x) {
     const auto& b = r.bytes();
     if (x.digits == 0) {
-        return r.IsZero() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "expected 0";
+        return r.IsZero() ? testing::AssertionSuccess() : testing::AssertionFailure() << "expected 0";
     }
-    if (r.IsZero()) return ::testing::AssertionFailure() << "got 0";
+    if (r.IsZero()) return testing::AssertionFailure() << "got 0";
     const bool negative = (b[5] & 0x80) != 0;
-    if (negative != x.negative) return ::testing::AssertionFailure() << "wrong sign";
+    if (negative != x.negative) return testing::AssertionFailure() << "wrong sign";
     constexpr Wide kHidden = Wide{1} << 39;
     Wide fraction = 0;
     for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | b[i];
@@ -78,14 +78,14 @@ inline ::testing::AssertionResult IsNearestReal6(const Real6& r, const ExactDeci
     const Wide upperMid = 4 * s + 2;
     const Wide lowerMid = s == kHidden ? 4 * s - 1 : 4 * s - 2;  // below a power of two the step halves
     if (CompareMagnitude(x, lowerMid, p) < 0)
-        return ::testing::AssertionFailure() << "a smaller Real6 is nearer";
+        return testing::AssertionFailure() << "a smaller Real6 is nearer";
     if (CompareMagnitude(x, upperMid, p) >= 0)
-        return ::testing::AssertionFailure() << "a larger Real6 is nearer";
-    return ::testing::AssertionSuccess();
+        return testing::AssertionFailure() << "a larger Real6 is nearer";
+    return testing::AssertionSuccess();
 }
 
-inline ::testing::AssertionResult IsNearestReal6(const Real6& r, std::string_view decimal) {
+inline testing::AssertionResult IsNearestReal6(const Real6& r, std::string_view decimal) {
     return IsNearestReal6(r, ReadDecimal(decimal)) << " (decimal " << decimal << ")";
 }
 
-}  // namespace morx::testing
+}  // namespace morx::test_support

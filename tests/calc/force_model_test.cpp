@@ -13,9 +13,9 @@
 namespace morx {
 namespace {
 
-using testing::Mode;
-using testing::ResultLine;
-using testing::Selection;
+using test_support::Mode;
+using test_support::ResultLine;
+using test_support::Selection;
 
 std::string ForceLine(const char* force) { return std::string(kForcePrefix) + force + kTonnesSuffix; }
 

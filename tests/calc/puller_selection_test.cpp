@@ -10,9 +10,9 @@
 namespace morx {
 namespace {
 
-using testing::Mode;
-using testing::ResultLine;
-using testing::Selection;
+using test_support::Mode;
+using test_support::ResultLine;
+using test_support::Selection;
 
 std::string PullerLine(const std::string& capacity) { return kPullerPrefix + capacity + kTonnesSuffix; }
 

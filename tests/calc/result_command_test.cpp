@@ -6,9 +6,9 @@
 namespace morx {
 namespace {
 
-using testing::Mode;
-using testing::ResultLine;
-using testing::Selection;
+using test_support::Mode;
+using test_support::ResultLine;
+using test_support::Selection;
 
 struct CheckCase {
     int node;

@@ -7,7 +7,7 @@
 #include "calc/main_state.h"
 #include "calc/result_command.h"
 
-namespace morx::testing {
+namespace morx::test_support {
 
 enum class Mode { puller, force };
 
@@ -33,4 +33,4 @@ inline std::string ResultLine(int node, Fit fit, int d, Mode mode) {
     return ResultLine(Selection(node, fit, std::to_string(d), mode));
 }
 
-}  // namespace morx::testing
+}  // namespace morx::test_support

@@ -17,6 +17,8 @@
 #include "docs/tform2.h"
 #include "resources/font_substitutions.h"
 
+using namespace morx;
+
 namespace {
 
 struct Opening {

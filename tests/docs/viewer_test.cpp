@@ -23,6 +23,8 @@
 #include "docs/rtf/rtf_reader.h"
 #include "docs/tform4.h"
 
+using namespace morx;
+
 namespace {
 
 // RTF as a word processor writes it, each character outside ASCII as a \u escape with a '?'

@@ -64,8 +64,8 @@ TEST(DesignationTable, EveryRuleBelongsToTheEntryOfItsNode) {
 TEST(DesignationTable, StandardsAreGostNumbersWithTheirYear) {
     for (std::int32_t node = 0; node <= 68; ++node) {
         if (const DesignationEntry* entry = FindDesignationEntry(node)) {
-            EXPECT_TRUE(MatchesPattern(entry->standard, "ГОСТ  ###-##") ||
-                        MatchesPattern(entry->standard, "ГОСТ  ####-##"))
+            EXPECT_TRUE(test_support::MatchesPattern(entry->standard, "ГОСТ  ###-##") ||
+                        test_support::MatchesPattern(entry->standard, "ГОСТ  ####-##"))
                 << "node " << node;
         }
     }

@@ -54,7 +54,7 @@ TEST(FitDeviations, EveryMultipleOfFiveUpTo1000IsInExactlyOneRow) {
 TEST(FitDeviations, TextsGiveUpperThenLowerDeviationInMillimetres) {
     for (const FitDeviationRow& row : kFitDeviationRows) {
         for (const std::string text : row.hints) {
-            ASSERT_TRUE(MatchesPattern(text, "+0,###; +0,###")) << text;
+            ASSERT_TRUE(test_support::MatchesPattern(text, "+0,###; +0,###")) << text;
             EXPECT_GE(text.substr(3, 3), text.substr(11, 3)) << text;  // upper, then lower
         }
     }

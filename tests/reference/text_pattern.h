@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-namespace morx {
+namespace morx::test_support {
 
 // True when text has the shape of pattern, in which '#' stands for any digit and every
 // other character for itself.
@@ -14,4 +14,4 @@ inline bool MatchesPattern(std::string_view text, std::string_view pattern) {
     return true;
 }
 
-}  // namespace morx
+}  // namespace morx::test_support

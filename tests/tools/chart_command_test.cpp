@@ -11,8 +11,8 @@
 namespace morx {
 namespace {
 
-using testing::ReadFile;
-using testing::RunTable;
+using test_support::ReadFile;
+using test_support::RunTable;
 
 // A folder of the test's own, also for the runtime directory the toolkit asks for.
 struct Folder {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace morx::testing {
+namespace morx::test_support {
 
 struct TableRun {
     int exitCode = -1;
@@ -79,4 +79,4 @@ inline std::vector<std::vector<std::string>> TsvRows(const std::string& text) {
     return rows;
 }
 
-}  // namespace morx::testing
+}  // namespace morx::test_support

@@ -8,8 +8,8 @@
 namespace morx {
 namespace {
 
-using testing::RunTable;
-using testing::TsvRows;
+using test_support::RunTable;
+using test_support::TsvRows;
 
 const char* const kFitNames[] = {"n6", "m6", "k6"};
 
