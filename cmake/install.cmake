@@ -7,7 +7,7 @@ if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
   set(CMAKE_INSTALL_PREFIX "$ENV{HOME}/.local/opt/morx" CACHE PATH "Installation folder" FORCE)
 endif()
 
-install(TARGETS morx morx-table RUNTIME DESTINATION .)
+install(TARGETS morx morx-table morx-table-chart RUNTIME DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/Help.rtf ${CMAKE_SOURCE_DIR}/resources/Metod.rtf DESTINATION .)
 
 set(MORX_DESKTOP_TEMPLATE ${CMAKE_SOURCE_DIR}/resources/morx.desktop.in)

@@ -21,7 +21,7 @@ prefix="$tmp/opt/morx folder"   # a space in the path must not matter
 export XDG_DATA_HOME="$tmp/share"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in morx morx-table Help.rtf Metod.rtf; do
+for f in morx morx-table morx-table-chart Help.rtf Metod.rtf; do
   [ -e "$prefix/$f" ] || fail "$f is not in the installed folder"
 done
 [ -x "$prefix/morx" ] || fail "morx is not executable"
@@ -49,7 +49,7 @@ kill -0 "$pid" 2>/dev/null || fail "the installed program did not keep running"
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
 
 cmake -P "$build/uninstall.cmake" >/dev/null
-for f in morx morx-table Help.rtf Metod.rtf; do
+for f in morx morx-table morx-table-chart Help.rtf Metod.rtf; do
   [ ! -e "$prefix/$f" ] || fail "uninstall left $f"
 done
 [ ! -e "$desktop" ] || fail "uninstall left the desktop entry"

@@ -26,9 +26,9 @@ inline std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// `environment` entries such as "LC_ALL=C" replace the inherited environment.
-inline TableRun RunTable(const std::vector<std::string>& args,
-                         const std::vector<std::string>& environment = {"LC_ALL=C"}) {
+// Runs `program`; `environment` entries such as "LC_ALL=C" replace the inherited environment.
+inline TableRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& environment) {
     char folder[] = "/tmp/morx-table-test-XXXXXX";
     TableRun run;
     if (!mkdtemp(folder)) return run;
@@ -38,7 +38,7 @@ inline TableRun RunTable(const std::vector<std::string>& args,
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> argStore = {MORX_TABLE_PATH};
+    std::vector<std::string> argStore = {program};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv, envp;
     for (std::string& a : argStore) argv.push_back(a.data());
@@ -50,7 +50,7 @@ inline TableRun RunTable(const std::vector<std::string>& args,
     envp.push_back(nullptr);
 
     pid_t pid = 0;
-    if (posix_spawn(&pid, MORX_TABLE_PATH, &files, nullptr, argv.data(), envp.data()) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -62,6 +62,11 @@ inline TableRun RunTable(const std::vector<std::string>& args,
     unlink(err.c_str());
     rmdir(folder);
     return run;
+}
+
+inline TableRun RunTable(const std::vector<std::string>& args,
+                         const std::vector<std::string>& environment = {"LC_ALL=C"}) {
+    return RunProgram(MORX_TABLE_PATH, args, environment);
 }
 
 inline std::vector<std::vector<std::string>> TsvRows(const std::string& text) {

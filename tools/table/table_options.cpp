@@ -1,5 +1,7 @@
 #include "table_options.h"
 
+#include <clocale>
+#include <iostream>
 #include <sstream>
 
 #include "calc/catalogue.h"
@@ -174,6 +176,25 @@ in steps of 5 mm.
 
 Bad arguments give a one-line error and exit code 2.
 )";
+}
+
+std::string LocaleSeparator() {
+    std::string separator = ".";
+    if (std::setlocale(LC_NUMERIC, "")) {
+        const char* point = std::localeconv()->decimal_point;
+        if (point && *point) separator = point;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    return separator;
+}
+
+std::optional<TableOptions> ReadCommandLine(int argc, char** argv) {
+    try {
+        return ParseTableOptions(std::vector<std::string>(argv + 1, argv + argc), LocaleSeparator());
+    } catch (const UsageError& error) {
+        std::cerr << "morx-table: " << error.what() << '\n';
+        return std::nullopt;
+    }
 }
 
 }  // namespace morx::table

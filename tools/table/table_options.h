@@ -34,4 +34,12 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
 
 std::string Usage();
 
+// The decimal separator of the user's numeric locale. Leaves LC_NUMERIC at "C": the program
+// computes and prints in the "C" locale and uses the separator explicitly.
+std::string LocaleSeparator();
+
+// The options of the command line; a bad one is reported on standard error as
+// "morx-table: ..." and gives nothing.
+std::optional<TableOptions> ReadCommandLine(int argc, char** argv);
+
 }  // namespace morx::table
