@@ -12,8 +12,8 @@ namespace morx {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::RunProgram;
-using testing::RunTable;
+using test_support::RunProgram;
+using test_support::RunTable;
 
 bool Exists(const std::string& path) {
     struct stat info;
