@@ -15,6 +15,18 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
+    // Handlers report failures by throwing (a settings file that cannot be written, a document
+    // that cannot be read or printed), and most of them run as slots of a menu item, a button
+    // or a key. Such an exception leaves the slot and unwinds through the toolkit's signal
+    // delivery and widget event handlers up to here. The toolkit calls that undefined in
+    // general, since its widget code is built without exception support: it unwinds, but
+    // runs none of its own clean-up on the way. It is sound here because each throwing
+    // handler leaves the program's own state whole when it throws, and what the toolkit
+    // might leave half-done is what the tests in app.main_window check:
+    // errorEscapingAHandlerIsShown (both kinds of exception reach the error box) and
+    // failedSaveIsShownAndTheWindowStaysUsable (a menu item's slot throws while its menu is
+    // open; the tree, the field and the Result button work afterwards), also under the
+    // sanitizers.
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

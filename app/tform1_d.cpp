@@ -34,8 +34,6 @@ std::int32_t AbsoluteIndex(QTreeWidgetItem* node) {
     return index;
 }
 
-constexpr std::int32_t kStartDiameter = 5;  // the diameter the layout starts with
-
 }  // namespace
 
 TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* parent)
@@ -47,10 +45,8 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // client area 532 x 369, menu above it
     layout()->activate();                                // the final size, before it is centred
     for (QAction* line : {N18, N11, N21, N22, N24, N19, N13}) line->setSeparator(true);
-    bbOk->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_result.bmp")));
-    bbClose->setIcon(GlyphIcon(QStringLiteral(":/images/glyph_exit.bmp")));
-    bbOk->setIconSize(QSize(18, 18));
-    bbClose->setIconSize(QSize(18, 18));
+    SetGlyph(*bbOk, QStringLiteral(":/images/glyph_result.bmp"));
+    SetGlyph(*bbClose, QStringLiteral(":/images/glyph_exit.bmp"));
 
     auto* resultModes = new QActionGroup(this);  // group 10: checking one unchecks the other
     resultModes->addAction(N15);
@@ -151,8 +147,9 @@ void TForm1_d::FormCreate() {
         return;
     }
     state_ = loaded;
-    const auto* startHints = FitDeviationHints(kStartDiameter);
-    for (std::size_t fit = 0; fit < state_.FitHints.size(); ++fit) state_.FitHints[fit] = (*startHints)[fit];
+    // The start node and diameter's designation line and fit hints, built as every change builds them.
+    RefreshDesignations(state_);
+    RefreshFitHints(state_);
     StateToControls();
 }
 

@@ -34,29 +34,35 @@ public:
     void SetViewer(TForm4* viewer) { viewer_ = viewer; }
     MainState& State() { return state_; }
 
-    QMenu* PopupMenu1;
+    QMenu* PopupMenu1;  // the tree's right-button menu: N1, N2
 
+    // The handlers of the window's events. The menu items N17 "Управление → Результат" and
+    // N12 "Управление → Выход" have none of their own: they run bbOkClick and bbCloseClick.
+    // N18, N11, N21, N22, N24, N19 and N13 are separator lines, N3, N4, N5 and N14 submenus.
     void FormCreate();
-    void TreeView1Changing(QTreeWidgetItem* node);
-    void SpinEdit1Change();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void bbOkClick();
-    void bbCloseClick();
-    void N1Click();
-    void N2Click();
-    void N8Click();
-    void N10Click();
-    void N6Click();
-    void N7Click();
-    void N15Click();
-    void N16Click();
-    void N23Click();
-    void N25Click();
-    void F11Click();
-    void N20Click();
-    void N9Click();
+    void TreeView1Changing(QTreeWidgetItem* node);  // another node becomes current
+    void SpinEdit1Change();                         // the diameter field's text changes
+    void RadioButton1Click();                       // fit n6
+    void RadioButton2Click();                       // fit m6
+    void RadioButton3Click();                       // fit k6
+    void bbOkClick();                               // "Результат"
+    void bbCloseClick();                            // "Выход"
+    // The two pairs differ on purpose: the pop-up's (N1, N2) collapses or expands the tree
+    // and then rebuilds the designation line from the node and diameter, passing the
+    // controls through the state and back; the main menu's (N8, N10) touches the tree only.
+    void N1Click();   // pop-up "Свернуть все"
+    void N2Click();   // pop-up "Показать все"
+    void N8Click();   // "Управление → Свернуть все", Ctrl+H
+    void N10Click();  // "Управление → Показать все", Ctrl+S (saves nothing)
+    void N6Click();   // "Настройка → Динамический вывод результата"
+    void N7Click();   // "Настройка → Вывод подсказок"
+    void N15Click();  // "Настройка → Результат → Необходимый съемник"
+    void N16Click();  // "Настройка → Результат → Сила распрессовки"
+    void N23Click();  // "Настройка → Установить ряд съемников"
+    void N25Click();  // "Настройка → Сохранить настройки"
+    void F11Click();  // "Справка → Помощь", F1
+    void N20Click();  // "Справка → О методе"
+    void N9Click();   // "Справка → О программе"
 
 signals:
     void Closed();

@@ -81,20 +81,8 @@ const std::array<CatalogueNode, kCatalogueSize>& Catalogue() {
     return nodes;
 }
 
-namespace {
-
-constexpr int kCategorySetSize = 72;  // the set spans 0..71, beyond the last node
-
-constexpr std::array<bool, kCategorySetSize> kCategorySet = [] {
-    std::array<bool, kCategorySetSize> set{};
-    for (int node : {0, 1, 5, 13, 18, 23, 28, 34, 35, 43, 45, 49, 53, 61, 66}) set[node] = true;
-    return set;
-}();
-
-}  // namespace
-
 bool IsCategoryNode(std::int32_t nodeIndex) {
-    return nodeIndex >= 0 && nodeIndex < kCategorySetSize && kCategorySet[nodeIndex];
+    return nodeIndex >= 0 && nodeIndex < kCatalogueSize && !Catalogue()[nodeIndex].series;
 }
 
 }  // namespace morx

@@ -18,7 +18,8 @@ struct CatalogueNode {
 inline constexpr int kCatalogueSize = 69;
 const std::array<CatalogueNode, kCatalogueSize>& Catalogue();
 
-// The constant set over 0..71 of the category nodes, which the Result command refuses.
+// True for the 15 category nodes (bearing kinds and types, no series), which the Result
+// command refuses; false for every series node and for any index outside the catalogue.
 bool IsCategoryNode(std::int32_t nodeIndex);
 
 }  // namespace morx

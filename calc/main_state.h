@@ -16,7 +16,6 @@ namespace morx {
 enum class Fit { n6, m6, k6 };  // the order of every fit-dependent table
 
 inline constexpr int kMaxPullers = 10;
-inline constexpr const char* kDesignationPlaceholder = "--  --  --  --";
 
 // The standard puller series 1, 2, 3, 5, 10, 15, 30 t, as the defaults hold it.
 inline constexpr int kStandardPullerCount = 7;
@@ -36,11 +35,11 @@ struct MainState {
     std::string SpinEdit1Text = "5";  // the diameter field's text
     std::int32_t MinValue = 5, MaxValue = 995;
     Fit SelectedFit = Fit::n6;
-    bool N15Checked = true;                               // puller mode
-    bool N16Checked = false;                              // force mode
-    bool N7Checked = true;                                // hint switch: the seven controls show their hints
-    std::string Label1Caption;                            // the result line
-    std::string Label3Caption = kDesignationPlaceholder;  // the designation line
+    bool N15Checked = true;     // puller mode
+    bool N16Checked = false;    // force mode
+    bool N7Checked = true;      // hint switch: the seven controls show their hints
+    std::string Label1Caption;  // the result line
+    std::string Label3Caption;  // the designation line (RefreshDesignations)
     std::string Label3Hint;
     std::array<std::string, 3> FitHints;  // hints of RadioButton1..3 (n6, m6, k6)
 

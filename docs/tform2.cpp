@@ -35,11 +35,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
 
-    Label1->setText(QString::fromUtf8(morx::kProgramTitleLine1));
-    Label2->setText(QString::fromUtf8(morx::kProgramTitleLine2));
+    Label1->setText(QString::fromUtf8(kProgramTitleLine1));
+    Label2->setText(QString::fromUtf8(kProgramTitleLine2));
     Image1->setPixmap(windowIcon().pixmap(32, 32));
-    BitBtn1->setIcon(morx::GlyphIcon(QStringLiteral(":/images/glyph_ok.bmp")));
-    BitBtn1->setIconSize(QSize(18, 18));
+    SetGlyph(*BitBtn1, QStringLiteral(":/images/glyph_ok.bmp"));
 
     struct Styled {
         QWidget* widget;

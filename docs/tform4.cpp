@@ -59,7 +59,7 @@ void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QS
 
     // Read and parse first: a failure leaves the main window usable and the viewer as it was.
     auto document = std::make_unique<QTextDocument>(this);
-    morx::ReadRtf(ReadFile(path), *document);
+    ReadRtf(ReadFile(path), *document);
 
     mainWindow_ = mainWindow;
     if (mainWindow_) mainWindow_->setEnabled(false);

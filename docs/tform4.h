@@ -34,7 +34,7 @@ public:
     // std::runtime_error when the printer fails the job.
     void PrintDocument(QPrinter& printer);
 
-    QMenu* PopupMenu1;
+    QMenu* PopupMenu1;  // the document's right-button menu: N1, the separator N2, N3
     QAction* N2;
     QPrintDialog* PrintDialog1 = nullptr;  // made at the first printing, with Printer()
 
@@ -44,9 +44,9 @@ public:
     // start-up should not wait for.
     QPrinter& Printer();
 
-    void FormClose();
-    void N1Click();
-    void N3Click();
+    void FormClose();  // the viewer closes: the main window is enabled again
+    void N1Click();    // pop-up "Копировать", Ctrl+Ins anywhere in the viewer
+    void N3Click();    // pop-up "Печать", F9 anywhere in the viewer
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -9,6 +9,10 @@
 
 namespace morx {
 
+// The designation line when the series has no designation for the diameter, or the node is
+// no series; also the line the window starts with.
+inline constexpr const char* kDesignationPlaceholder = "--  --  --  --";
+
 // The bore code that follows a designation prefix: d/5 with at least two digits, and from
 // d = 500 up the diameter itself, set apart as " / 500".
 std::string BoreCode(std::int32_t d);

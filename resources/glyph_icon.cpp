@@ -1,5 +1,6 @@
 #include "resources/glyph_icon.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QPixmap>
 
@@ -27,6 +28,11 @@ QIcon GlyphIcon(const QString& resourcePath) {
     icon.addPixmap(Transparent(glyph.copy(0, 0, side, glyph.height()), background), QIcon::Normal);
     icon.addPixmap(Transparent(glyph.copy(side, 0, side, glyph.height()), background), QIcon::Disabled);
     return icon;
+}
+
+void SetGlyph(QAbstractButton& button, const QString& resourcePath) {
+    button.setIcon(GlyphIcon(resourcePath));
+    button.setIconSize(QSize(18, 18));
 }
 
 }  // namespace morx

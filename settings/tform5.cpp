@@ -31,15 +31,9 @@ TForm5::TForm5(MainState& state, std::function<void()> resultCommand, QWidget* p
     setupUi(this);
     edits_ = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
 
-    const std::pair<QPushButton*, QString> glyphs[] = {
-        {BitBtn1, QStringLiteral(":/images/glyph_clear.bmp")},
-        {BitBtn2, QStringLiteral(":/images/glyph_set.bmp")},
-        {BitBtn3, QStringLiteral(":/images/glyph_close.bmp")},
-    };
-    for (const auto& [button, glyph] : glyphs) {
-        button->setIcon(GlyphIcon(glyph));
-        button->setIconSize(QSize(18, 18));  // the glyph's own size
-    }
+    SetGlyph(*BitBtn1, QStringLiteral(":/images/glyph_clear.bmp"));
+    SetGlyph(*BitBtn2, QStringLiteral(":/images/glyph_set.bmp"));
+    SetGlyph(*BitBtn3, QStringLiteral(":/images/glyph_close.bmp"));
 
     // A fixed single border with the system menu and the minimise box, centred on the screen.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

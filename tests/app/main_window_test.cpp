@@ -182,6 +182,10 @@ void MainWindowTest::startsAsTheLayoutSays() {
     QCOMPARE(w.RadioButton1->toolTip(), QStringLiteral("+0,016; +0,008"));
     QCOMPARE(w.RadioButton2->toolTip(), QStringLiteral("+0,012; +0,004"));
     QCOMPARE(w.RadioButton3->toolTip(), QStringLiteral("+0,009; +0,001"));
+    for (const QPushButton* button : {w.bbOk, w.bbClose}) {
+        QVERIFY(!button->icon().pixmap(QSize(18, 18), QIcon::Disabled).isNull());
+        QCOMPARE(button->iconSize(), QSize(18, 18));
+    }
     QCOMPARE(QFile(f.dir.filePath("MORX.CFG")).size(), 68);  // a first start creates the file
     // The first Result without a selection refuses the category node 0.
     QTest::mouseClick(w.bbOk, Qt::LeftButton);

@@ -161,6 +161,7 @@ void TestAbout::aboutLayout() {
     QVERIFY(box.BitBtn1->isDefault());
     QCOMPARE(box.BitBtn1->text(), QString("OK"));
     QVERIFY(!box.BitBtn1->icon().pixmap(18).isNull());
+    QCOMPARE(box.BitBtn1->iconSize(), QSize(18, 18));
     QVERIFY(!box.Image1->pixmap().isNull());
     QCOMPARE(box.Label4->text(), QString::fromUtf8("Версия:  1.0"));
     QVERIFY(box.Label3->text().startsWith(QString::fromUtf8("Дата создания:  ")));

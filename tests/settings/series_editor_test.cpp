@@ -121,6 +121,7 @@ void TForm5Test::layout() {
         QCOMPARE(buttons[i]->isDefault(), i == 1);
         QVERIFY(!buttons[i]->icon().pixmap(QSize(18, 18), QIcon::Normal).isNull());
         QVERIFY(!buttons[i]->icon().pixmap(QSize(18, 18), QIcon::Disabled).isNull());
+        QCOMPARE(buttons[i]->iconSize(), QSize(18, 18));
     }
 }
 

@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "settings/settings_record.h"
+#include "tests/settings/scrambled_state.h"
 
 namespace morx {
 namespace {
+
+using test_support::Scrambled;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -33,19 +36,6 @@ void WriteBytes(const QString& path, const Bytes& bytes) {
 }
 
 Bytes ToBytes(const SettingsRecord& record) { return Bytes(record.begin(), record.end()); }
-
-// A state that differs from the defaults and from the record in every setting.
-MainState Scrambled() {
-    MainState state;
-    state.DynamicOutput = true;
-    state.N7Checked = false;
-    state.N15Checked = false;
-    state.N16Checked = true;
-    state.PullerCount = 2;
-    state.PullerSeries = {Real6::Nearest(4), Real6::Nearest(40)};
-    state.StandardSeries = false;
-    return state;
-}
 
 void ExpectSameSettings(const MainState& actual, const MainState& expected) {
     EXPECT_EQ(actual.DynamicOutput, expected.DynamicOutput);

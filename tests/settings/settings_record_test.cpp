@@ -6,8 +6,12 @@
 #include <random>
 #include <vector>
 
+#include "tests/settings/scrambled_state.h"
+
 namespace morx {
 namespace {
+
+using test_support::Scrambled;
 
 Real6 R(Working v) { return Real6::Nearest(v); }
 
@@ -24,19 +28,6 @@ SettingsRecord UserRecord(const std::vector<Working>& capacities) {
     for (std::size_t k = 1; k <= capacities.size(); ++k)
         PutSlot(record, static_cast<int>(k), R(capacities[k - 1]));
     return record;
-}
-
-// A state far from the defaults, so that every applied field shows.
-MainState Scrambled() {
-    MainState state;
-    state.DynamicOutput = true;
-    state.N7Checked = false;
-    state.N15Checked = false;
-    state.N16Checked = true;
-    state.PullerCount = 2;
-    state.PullerSeries.fill(R(99));
-    state.StandardSeries = false;
-    return state;
 }
 
 void ExpectSeries(const MainState& state, bool standard, const std::vector<Working>& elements) {

@@ -7,6 +7,7 @@
 #include "calc/catalogue.h"
 #include "calc/fixed_format.h"
 #include "calc/result_texts.h"
+#include "reference/designations.h"
 #include "table_rows.h"
 
 namespace morx::table {
