@@ -85,4 +85,13 @@ bool IsCategoryNode(std::int32_t nodeIndex) {
     return nodeIndex >= 0 && nodeIndex < kCatalogueSize && !Catalogue()[nodeIndex].series;
 }
 
+const char* TypeCaption(const CatalogueNode& node) {
+    const auto& nodes = Catalogue();
+    for (std::int32_t i = node.index; i >= 0; --i) {
+        if (nodes[i].level == 1) return nodes[i].caption;
+        if (nodes[i].level == 0) break;
+    }
+    return "";
+}
+
 }  // namespace morx

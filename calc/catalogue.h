@@ -22,4 +22,8 @@ const std::array<CatalogueNode, kCatalogueSize>& Catalogue();
 // command refuses; false for every series node and for any index outside the catalogue.
 bool IsCategoryNode(std::int32_t nodeIndex);
 
+// The caption of the bearing type a node belongs to: the nearest node at level 1 at or above
+// it (a type that is itself a series is its own type); empty for a bearing kind.
+const char* TypeCaption(const CatalogueNode& node);
+
 }  // namespace morx

@@ -57,5 +57,17 @@ TEST(Catalogue, NodesTheUserMeetsFirst) {
     EXPECT_STREQ(nodes[8].caption, "Особолегкая серия диаметров 1, ширин  1");  // two spaces, as shown
 }
 
+TEST(Catalogue, TypeCaptionIsTheTypeAboveTheNode) {
+    const std::pair<int, const char*> cases[] = {
+        {10, "Радиальные однорядные"},  // a series under its type
+        {5, "Радиальные однорядные"},   // the type itself
+        {60, "Радиально-упорные конические однорядные с большим углом конусности"},  // type and series
+        {36, "Радиальные с короткими цилиндрическими роликами однорядные"},  // the first series of a kind
+        {68, "Радиально-упорные конические четырехрядные"},                  // the last node
+        {34, ""},                                                            // a bearing kind
+    };
+    for (const auto& [node, type] : cases) EXPECT_STREQ(TypeCaption(Catalogue()[node]), type) << node;
+}
+
 }  // namespace
 }  // namespace morx
