@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "calc/catalogue.h"
 #include "calc/result_command.h"
 #include "calc/result_texts.h"
@@ -126,6 +128,70 @@ TEST(TableCommand, FieldTextRunsTheWholeCommand) {
     }
 }
 
+// The values and the sentences of the same command line, the sentences with a point.
+TEST(TableCommand, ValuesMatchTheTextTableRowForRow) {
+    struct Case {
+        std::vector<std::string> values, text;
+    };
+    const Case cases[] = {
+        {{"--all", "--values"}, {"--all", "--separator", "."}},
+        {{"--all", "--values", "--series", "1 2,5 7", "--separator", ","},
+         {"--all", "--series", "1 2.5 7", "--separator", "."}},
+        {{"--node", "10", "--values", "--series", "2.5 7.5"}, {"--node", "10", "--series", "2.5 7.5"}},
+    };
+    const std::regex force("[0-9]+\\.[0-9]{3}"), capacity("[0-9]+(\\.[0-9]+)?");
+    int hydraulic = 0, noForce = 0, noPuller = 0;
+    for (const Case& c : cases) {
+        const auto values = RunTable(c.values), text = RunTable(c.text);
+        ASSERT_EQ(values.exitCode, 0) << values.err;
+        ASSERT_EQ(text.exitCode, 0) << text.err;
+        EXPECT_EQ(values.err, "");
+        const auto valueRows = TsvRows(values.out), textRows = TsvRows(text.out);
+        ASSERT_EQ(valueRows.size(), textRows.size()) << c.values[0];
+        EXPECT_EQ(valueRows[0],
+                  (std::vector<std::string>{"node", "type", "series", "fit", "d", "force_t", "puller_t"}));
+        for (std::size_t i = 1; i < valueRows.size(); ++i) {
+            const auto& v = valueRows[i];
+            const auto& t = textRows[i];
+            ASSERT_EQ(v.size(), 7u) << i;
+            const CatalogueNode& node = Catalogue()[std::stoi(v[0])];
+            EXPECT_EQ(v[0], t[0]) << i;
+            EXPECT_EQ(v[1], TypeCaption(node)) << i;
+            EXPECT_EQ(v[2], node.caption) << i;
+            EXPECT_EQ(v[3], t[1]) << i;
+            EXPECT_EQ(v[4], t[2]) << i;
+            if (v[5].empty()) {
+                ++noForce;
+                EXPECT_EQ(t[3], kForceNotDetermined) << i;
+            } else {
+                EXPECT_TRUE(std::regex_match(v[5], force)) << v[5];
+                EXPECT_EQ(t[3], kForcePrefix + v[5] + kTonnesSuffix) << i;
+            }
+            if (v[6] == "hydraulic") {
+                ++hydraulic;
+                EXPECT_EQ(t[4], kHydraulicVerdict) << i;
+            } else if (v[6].empty()) {
+                ++noPuller;
+                EXPECT_EQ(t[4], kPullerNotDetermined) << i;
+            } else {
+                EXPECT_TRUE(std::regex_match(v[6], capacity)) << v[6];
+                EXPECT_EQ(t[4], kPullerPrefix + v[6] + kTonnesSuffix) << i;
+            }
+        }
+    }
+    // Every kind of cell occurred.
+    EXPECT_GT(hydraulic, 0);
+    EXPECT_GT(noForce, 0);
+    EXPECT_GT(noPuller, 0);
+}
+
+TEST(TableCommand, VersionIsTheProjectVersion) {
+    const auto run = RunTable({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, std::string("morx-table ") + MORX_VERSION + "\n");
+    EXPECT_TRUE(std::regex_match(MORX_VERSION, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")));
+}
+
 TEST(TableCommand, HintsOfADiameter) {
     auto run = RunTable({"--hints", "40"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -156,6 +222,12 @@ TEST(TableCommand, BadArgumentsNameTheArgumentAndExitWithTwo) {
         {{"--hints", "x"}, "--hints"},
         {{"--hints", "40", "--all"}, "--hints"},
         {{"--node", "10", "--d", "1\t2"}, "--d"},
+        {{"--values"}, "--all"},
+        {{"--all", "--values", "--values"}, "--values"},
+        {{"--node", "10", "--values", "--d", "20"}, "--d"},
+        {{"--node", "10", "--values", "--chart", "t.pdf"}, "--chart"},
+        {{"--all", "--values", "--designations"}, "--designations"},
+        {{"--hints", "40", "--values"}, "--values"},
     };
     for (const auto& [args, name] : cases) {
         const auto run = RunTable(args);
@@ -170,8 +242,8 @@ TEST(TableCommand, HelpPrintsTheUsage) {
     const auto run = RunTable({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("usage: morx-table", 0), 0u);
-    for (const char* option :
-         {"--all", "--node", "--series", "--separator", "--designations", "--d", "--hints", "--chart"}) {
+    for (const char* option : {"--all", "--node", "--series", "--separator", "--designations", "--d",
+                               "--hints", "--chart", "--values", "--version"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }

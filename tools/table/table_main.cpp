@@ -9,6 +9,7 @@
 #include "table_options.h"
 #include "table_rows.h"
 #include "table_tsv.h"
+#include "table_values.h"
 
 namespace {
 constexpr const char* kChartProgram = "morx-table-chart";
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     if (options->help) {
         std::cout << Usage();
+    } else if (options->version) {
+        std::cout << "morx-table " MORX_VERSION "\n";
     } else if (options->chartFile) {
         // Same arguments, same environment: the chart program reads them as this one did.
         std::string failure;
@@ -33,6 +36,8 @@ int main(int argc, char** argv) {
         return exitCode;
     } else if (options->hintsDiameter) {
         WriteHints(std::cout, *options->hintsDiameter);
+    } else if (options->values) {
+        WriteValues(std::cout, BuildRows(*options));
     } else {
         WriteTsv(std::cout, BuildRows(*options), options->designations);
     }

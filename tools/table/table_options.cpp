@@ -77,12 +77,17 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--all") {
             if (options.all) throw UsageError("--all: given twice");
             options.all = true;
         } else if (arg == "--designations") {
             if (options.designations) throw UsageError("--designations: given twice");
             options.designations = true;
+        } else if (arg == "--values") {
+            if (options.values) throw UsageError("--values: given twice");
+            options.values = true;
         } else if (arg == "--node") {
             value(nodeText);
         } else if (arg == "--series") {
@@ -99,7 +104,7 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
             throw UsageError("'" + arg + "': unknown argument (see --help)");
         }
     }
-    if (options.help) return options;
+    if (options.help || options.version) return options;
 
     options.separator = separator.value_or(localeSeparator);
     CheckSeparator(options.separator);
@@ -110,6 +115,7 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
                                                        {nodeText.has_value(), "--node"},
                                                        {seriesText.has_value(), "--series"},
                                                        {options.designations, "--designations"},
+                                                       {options.values, "--values"},
                                                        {options.diameterText.has_value(), "--d"},
                                                        {options.chartFile.has_value(), "--chart"}};
         for (const auto& [given, name] : others) {
@@ -122,6 +128,11 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
     }
 
     if (options.all && options.node) throw UsageError("--all: cannot be combined with --node");
+    if (options.values) {
+        if (options.chartFile) throw UsageError("--values: cannot be combined with --chart");
+        if (options.diameterText) throw UsageError("--values: prints every valid diameter, without --d");
+        if (options.designations) throw UsageError("--values: has its own columns, without --designations");
+    }
     if (options.chartFile) {
         if (options.chartFile->empty()) throw UsageError("--chart: the file name is empty");
         if (options.diameterText) throw UsageError("--chart: draws every diameter of a series, without --d");
@@ -143,6 +154,9 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
                          " is a category node and has no table (with --d TEXT the command runs on it)");
     }
     if (seriesText) options.series = ReadSeries(*seriesText, options.separator);
+    // The values are read by programs: a point, whatever the locale or --separator, which
+    // then only says how --series is written.
+    if (options.values) options.separator = ".";
     return options;
 }
 
@@ -150,8 +164,9 @@ std::string Usage() {
     return R"(usage: morx-table (--all | --node N) [--series "LIST"] [--separator C] [--designations]
        morx-table --node N --d TEXT [--series "LIST"] [--separator C] [--designations]
        morx-table --chart FILE.pdf (--all | --node N) [--series "LIST"] [--separator C]
+       morx-table --values (--all | --node N) [--series "LIST"] [--separator C]
        morx-table --hints D
-       morx-table --help
+       morx-table --help | --version
 
 Prints, as tab-separated columns with a header line, the result line of the Result command
 in force mode and in puller mode for every series node (--all) or one node (--node N),
@@ -171,8 +186,16 @@ in steps of 5 mm.
                      per series with the dismounting force of the three fits against d, the
                      capacities of the puller series, the puller for each diameter and fit,
                      and the designations of the bores
+  --values           prints the results as numbers instead of sentences, for a spreadsheet or
+                     a script: the columns node, type, series (the captions of the bearing type
+                     and series), fit, d, force_t (the dismounting force in tonnes, three
+                     decimals; empty where it is not determined) and puller_t (the capacity of
+                     the needed puller in tonnes, "hydraulic" where only pressing off
+                     hydraulically will do; empty where no puller is determined). Numbers always
+                     have a point; --separator then only says how --series is written
   --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated
   --help             prints this text
+  --version          prints the program's version
 
 Bad arguments give a one-line error and exit code 2.
 )";

@@ -13,6 +13,7 @@ namespace morx::table {
 
 struct TableOptions {
     bool help = false;
+    bool version = false;
     bool all = false;                           // every series node
     std::optional<std::int32_t> node;           // one node
     std::optional<std::string> diameterText;    // --d: the field's exact text, one row per fit
@@ -20,6 +21,7 @@ struct TableOptions {
     std::optional<std::vector<Real6>> series;   // a user series instead of the standard one
     std::string separator;                      // decimal separator of output and --series
     bool designations = false;                  // the designation columns
+    bool values = false;                        // --values: the results as numbers
     std::optional<std::string> chartFile;       // --chart: the wall chart as PDF instead of the table
 };
 

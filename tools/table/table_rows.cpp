@@ -10,15 +10,17 @@ namespace {
 
 TableRow Row(const TableOptions& options, const CatalogueNode& node, Fit fit, const std::string& text) {
     MainState state = Selection(options, node, fit, text);
-    TableRow row{node.index, fit, text, {}, {}, {}, {}};
+    TableRow row{node.index, fit, text, {}, {}, {}, {}, {}, {}};
     state.N15Checked = false;
     state.N16Checked = true;
     ResultCommand(state);
     row.force = state.Label1Caption;
+    row.forceText = state.ForceText;
     state.N15Checked = true;
     state.N16Checked = false;
     ResultCommand(state);
     row.puller = state.Label1Caption;
+    row.pullerText = state.PullerText;
     if (options.designations) {
         RefreshDesignations(state);
         row.designations = state.Label3Caption;

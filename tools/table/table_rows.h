@@ -21,6 +21,8 @@ struct TableRow {
     std::string diameter;            // the field text
     std::string force;               // the result line in force mode
     std::string puller;              // the result line in puller mode
+    std::string forceText;           // the core's ForceText behind the force line (empty: not determined)
+    std::string pullerText;          // the core's PullerText behind the puller line
     std::string designations, gost;  // filled only when asked for
 };
 
