@@ -138,17 +138,20 @@ void Tick(QPainter& p) {
     Check(p, {3, 9}, {7, 13.5}, {15, 3.5}, 2.8, QColor(40, 190, 50), QColor(0, 90, 10));
 }
 
-QImage Draw(const std::function<void(QPainter&)>& draw) {
+QImage Draw(const std::function<void(QPainter&)>& draw, bool smoothed) {
     QImage image(kSide, kSide, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, smoothed);
     draw(p);
     return image;
 }
 
-bool Covered(const QImage& art, int x, int y) {
-    return x >= 0 && y >= 0 && x < art.width() && y < art.height() && qAlpha(art.pixel(x, y)) >= 80;
+// The shape's pixels are those of the unsmoothed drawing, whose edges fall on whole
+// pixels by exact arithmetic; a threshold on smoothed coverage would instead let the last
+// level of anti-aliasing, which differs by processor, move a pixel in or out.
+bool Covered(const QImage& shape, int x, int y) {
+    return x >= 0 && y >= 0 && x < shape.width() && y < shape.height() && qAlpha(shape.pixel(x, y)) >= 128;
 }
 
 QRgb OverFace(QRgb c) {
@@ -159,18 +162,19 @@ QRgb OverFace(QRgb c) {
 }
 
 // Normal image at the left; at the right the classic greyed look of a disabled button:
-// the shape in greys with a white relief one pixel down and right.
-QImage Compose(const QImage& art) {
+// the shape in greys with a white relief one pixel down and right. The colours come from
+// the smoothed drawing `art`, the pixels that the shape covers from the unsmoothed `shape`.
+QImage Compose(const QImage& art, const QImage& shape) {
     QImage glyph(2 * kSide, kSide, QImage::Format_RGB32);
     glyph.fill(kGlyphBackground);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            if (Covered(art, x, y)) {
+            if (Covered(shape, x, y)) {
                 const QRgb c = OverFace(art.pixel(x, y));
                 glyph.setPixel(x, y, c);
                 const int grey = 120 + qGray(c) * 90 / 255;
                 glyph.setPixel(kSide + x, y, qRgb(grey, grey, grey));
-            } else if (Covered(art, x - 1, y - 1)) {
+            } else if (Covered(shape, x - 1, y - 1)) {
                 glyph.setPixel(kSide + x, y, qRgb(255, 255, 255));
             }
         }
@@ -186,7 +190,7 @@ std::vector<NamedImage> ButtonGlyphs() {
     };
     std::vector<NamedImage> result;
     for (const auto& [name, draw] : glyphs)
-        result.push_back({QString::fromLatin1(name), Compose(Draw(draw))});
+        result.push_back({QString::fromLatin1(name), Compose(Draw(draw, true), Draw(draw, false)), {}});
     return result;
 }
 

@@ -19,14 +19,15 @@ QList<QRgb> StandardSixteen() {
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
+QRgb IconColour(QRgb pixel) {
+    static const QList<QRgb> table = StandardSixteen();
+    return Transparent(pixel) ? 0u : table[NearestIndex(table, pixel)];
+}
+
 QImage AsSixteenColours(const QImage& picture) {
-    const QList<QRgb> table = StandardSixteen();
     QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb c = shown.pixel(x, y);
-            shown.setPixel(x, y, Transparent(c) ? 0u : table[NearestIndex(table, c)]);
-        }
+        for (int x = 0; x < shown.width(); ++x) shown.setPixel(x, y, IconColour(shown.pixel(x, y)));
     return shown;
 }
 

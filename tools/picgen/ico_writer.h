@@ -10,8 +10,12 @@ namespace picgen {
 // The standard sixteen colours of a 16-colour icon, in their usual order.
 QList<QRgb> StandardSixteen();
 
-// Icon file bytes for `picture` (ARGB32): each pixel with alpha below one half becomes
-// transparent (AND mask set), every other pixel takes the nearest of the sixteen colours.
+// The colour that the icon shows for a drawn ARGB32 pixel: transparent (0) where its alpha
+// is below one half, otherwise the nearest of the sixteen colours.
+QRgb IconColour(QRgb pixel);
+
+// Icon file bytes for `picture` (ARGB32), each pixel as IconColour maps it (the AND mask
+// set where it is transparent).
 QByteArray SixteenColourIcon(const QImage& picture);
 
 // The picture as the icon shows it: reduced to the sixteen colours, transparent where the

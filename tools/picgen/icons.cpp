@@ -14,11 +14,16 @@ const QColor kBlack{0, 0, 0}, kNavy{0, 0, 128}, kTeal{0, 128, 128}, kSilver{192,
     kGrey{128, 128, 128}, kWhite{255, 255, 255}, kYellow{255, 255, 0}, kOlive{128, 128, 0}, kRed{255, 0, 0},
     kMaroon{128, 0, 0};
 
+constexpr int kIconSize = 32;
+
 QImage Render(int size, const std::function<void(QPainter&)>& draw) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    // At the icon's own size nothing is smoothed: every pixel is then fully one of the
+    // sixteen colours or empty, and none lies between two colours where the last level of
+    // anti-aliasing, which differs by processor, could tip it over to the other.
+    p.setRenderHint(QPainter::Antialiasing, size != kIconSize);
     p.scale(size / 32.0, size / 32.0);
     draw(p);
     return image;

@@ -5,8 +5,8 @@
 namespace picgen {
 
 // Drawn on a transparent ground at `size` pixels. At 32 pixels the drawing keeps to
-// whole pixels and to the sixteen icon colours, so that the 16-colour icon loses nothing;
-// larger sizes are smoothed for the desktop's icon theme.
+// whole pixels and to the sixteen icon colours, unsmoothed, so that the 16-colour icon
+// loses nothing; larger sizes are smoothed for the desktop's icon theme.
 QImage ProgramIcon(int size);
 QImage ViewerIcon(int size);
 

@@ -1,17 +1,20 @@
 #pragma once
-// Reduction of a drawn picture to a colour table, as the 256- and 16-colour files need.
+// Reduction of a drawn picture to the colour table of a 256-colour bitmap, pixel by pixel.
 #include <QImage>
 #include <QList>
 #include <QRgb>
 
 namespace picgen {
 
-// An 8-bit indexed copy of an opaque picture with a full 256-entry table (so that the
-// file is written as a 256-colour bitmap). Colours listed in `keep` stay exact; the rest
-// are reduced by median cut when there are more than fit.
-QImage ToIndexed8(const QImage& picture, const QList<QRgb>& keep = {});
-
-// The nearest colour of `table` to `colour`, by squared distance in RGB.
+// The index of the nearest colour of `table` to `colour` by squared distance in RGB; of
+// equally near colours, the one listed first.
 int NearestIndex(const QList<QRgb>& table, QRgb colour);
+
+// The colour of `table` that a drawn opaque pixel becomes: the nearest one.
+QRgb ReducedColour(QRgb colour, const QList<QRgb>& table);
+
+// An 8-bit indexed copy of an opaque picture with `table` filled up to 256 entries (so
+// that the file is written as a 256-colour bitmap), each pixel as ReducedColour maps it.
+QImage ToIndexed8(const QImage& picture, const QList<QRgb>& table);
 
 }  // namespace picgen

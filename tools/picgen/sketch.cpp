@@ -1,6 +1,7 @@
 #include "sketch.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -115,14 +116,20 @@ void Dimension(QPainter& p, const QPointF& a, const QPointF& b, const QString& l
         p.drawPolygon(QPolygonF({tip, base + across * 1.8, base - across * 1.8}));
     }
     p.setBrush(Qt::NoBrush);
-    // Upright DejaVu Sans: the one face every machine of the project has (fonts-dejavu-core),
-    // so that the pictures come out the same byte for byte wherever they are drawn.
+    // Upright DejaVu Sans, the one face every machine of the project has (fonts-dejavu-core),
+    // filled as an unhinted outline by the painter itself: drawn as text, the letter would
+    // take the hinting, smoothing and sub-pixel order of the desktop's font settings and
+    // the screen's resolution, and come out differently wherever it is drawn.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(9);
-    p.setFont(font);
-    p.setPen(ink::Dimension);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath letter;
+    letter.addText(0, 0, font, label);
     const QPointF middle = (a + b) / 2 + labelOffset;
-    p.drawText(QRectF(middle - QPointF(6, 6), QSizeF(12, 12)), Qt::AlignCenter, label);
+    const QFontMetricsF metrics(font);
+    const QPointF baseline(middle.x() - metrics.horizontalAdvance(label) / 2,
+                           middle.y() + (metrics.ascent() - metrics.descent()) / 2);
+    p.fillPath(letter.translated(baseline), ink::Dimension);
 }
 
 void ExtensionLine(QPainter& p, const QPointF& a, const QPointF& b) {

@@ -51,7 +51,7 @@ void Roller(QPainter& p, const QPainterPath& body);
 void Turned(QPainter& p, const QPainterPath& body, const QPointF& from, const QPointF& to,
             const QColor& light = ink::Shaft, const QColor& dark = ink::ShaftDark);
 
-// A dimension between `a` and `b`: thin line, arrowheads at both ends and the italic
+// A dimension between `a` and `b`: thin line, arrowheads at both ends and the
 // letter `label` beside its middle, shifted by `labelOffset`.
 void Dimension(QPainter& p, const QPointF& a, const QPointF& b, const QString& label,
                const QPointF& labelOffset);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "bearings.h"
+#include "design_table.h"
 #include "machines.h"
 #include "sketch.h"
 
@@ -173,8 +174,9 @@ std::vector<NamedImage> SplashPictures() {
     std::vector<NamedImage> pictures;
     int number = 1;
     for (const Plate& plate : plates)
-        pictures.push_back(
-            {QStringLiteral("splash%1.bmp").arg(number++, 2, 10, QLatin1Char('0')), Render(plate)});
+        pictures.push_back({QStringLiteral("splash%1.bmp").arg(number++, 2, 10, QLatin1Char('0')),
+                            Render(plate),
+                            DesignTable(plate.draw, QSize(plate.width, plate.height), qRgb(0, 0, 0))});
     return pictures;
 }
 
