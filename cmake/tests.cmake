@@ -19,19 +19,20 @@ function(morx_add_qt_test module thing)
   endif()
 endfunction()
 
-# morx_add_gtest(<module> <thing> SOURCES <file>... [LINK <library>...] [OWN_MAIN])
+# morx_add_gtest(<module> <thing> SOURCES <file>... [LINK <library>...] [GUI])
 #
-# A GoogleTest program whose tests CTest lists as <module>.<Suite>.<Test>. It links
-# gtest_main unless OWN_MAIN says that its sources start a Qt application in their own
-# main(); such a program runs on the offscreen platform.
+# A GoogleTest program whose tests CTest lists as <module>.<Suite>.<Test>. GUI gives it the
+# main() of tests/support/gui_gtest_main.cpp, which starts a QGuiApplication, and runs it on
+# the offscreen platform; without it, gtest_main.
 function(morx_add_gtest module thing)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "OWN_MAIN" "" "SOURCES;LINK")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "GUI" "" "SOURCES;LINK")
   set(target ${module}_${thing}_test)
-  add_executable(${target} ${arg_SOURCES})
-  if(arg_OWN_MAIN)
-    target_link_libraries(${target} PRIVATE ${arg_LINK} GTest::gtest)
+  if(arg_GUI)
+    add_executable(${target} ${arg_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/gui_gtest_main.cpp)
+    target_link_libraries(${target} PRIVATE ${arg_LINK} Qt6::Gui GTest::gtest)
     set(environment PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   else()
+    add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE ${arg_LINK} GTest::gtest_main)
     set(environment)
   endif()

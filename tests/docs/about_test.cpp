@@ -15,7 +15,7 @@
 
 #include "docs/llabel.h"
 #include "docs/tform2.h"
-#include "resources/font_substitutions.h"
+#include "tests/support/window_test_main.h"
 
 using namespace morx;
 
@@ -250,11 +250,6 @@ void TestAbout::aboutEachOpeningIsFresh() {
     QVERIFY(opened[0].isNull() && opened[1].isNull());
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    morx::InstallFontSubstitutions();  // as the program does at start-up
-    TestAbout test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(TestAbout)
 
 #include "about_test.moc"

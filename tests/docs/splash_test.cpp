@@ -16,7 +16,7 @@
 
 #include "docs/program_title.h"
 #include "docs/tform3_d.h"
-#include "resources/font_substitutions.h"
+#include "tests/support/window_test_main.h"
 
 using morx::TForm3_d;
 
@@ -390,11 +390,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    morx::InstallFontSubstitutions();  // as the program does at start-up
-    SplashTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(SplashTest)
 
 #include "splash_test.moc"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
@@ -20,6 +19,11 @@ QByteArray Bytes(const QString& path) {
 
 quint16 Word(const QByteArray& bytes, int at) {
     return quint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8);
+}
+
+// One of a glyph icon's two images, square, as 32-bit pixels with alpha.
+QImage IconImage(const QIcon& icon, int side, QIcon::Mode mode) {
+    return icon.pixmap(QSize(side, side), mode).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 struct Bitmap {
@@ -116,10 +120,8 @@ TEST(GlyphIcon, SplitsHalvesAndClearsTheBottomLeftColour) {
     ASSERT_TRUE(glyph.convertToFormat(QImage::Format_Indexed8).save(path));
 
     const QIcon icon = morx::GlyphIcon(path);
-    const QImage normal =
-        icon.pixmap(QSize(4, 4), QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage disabled =
-        icon.pixmap(QSize(4, 4), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage normal = IconImage(icon, 4, QIcon::Normal);
+    const QImage disabled = IconImage(icon, 4, QIcon::Disabled);
     ASSERT_EQ(normal.size(), QSize(4, 4));
     ASSERT_EQ(disabled.size(), QSize(4, 4));
     EXPECT_EQ(normal.pixel(2, 2), qRgb(255, 0, 0));
@@ -134,10 +136,8 @@ class ButtonGlyphTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(ButtonGlyphTest, NormalAndGreyedImagesOnATransparentGround) {
     const QIcon icon = morx::GlyphIcon(GetParam());
-    const QImage normal =
-        icon.pixmap(QSize(18, 18), QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage disabled =
-        icon.pixmap(QSize(18, 18), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage normal = IconImage(icon, 18, QIcon::Normal);
+    const QImage disabled = IconImage(icon, 18, QIcon::Disabled);
     ASSERT_EQ(normal.size(), QSize(18, 18));
     ASSERT_EQ(disabled.size(), QSize(18, 18));
     EXPECT_EQ(qAlpha(normal.pixel(0, 17)), 0);
@@ -162,11 +162,3 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonGlyphTest,
                                          ":/images/glyph_close.bmp", ":/images/glyph_ok.bmp"));
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Also listed by CTest's test discovery, which runs without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

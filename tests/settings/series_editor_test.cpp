@@ -1,7 +1,6 @@
 // The puller series editor driven as a user drives it: keys typed into the edits, the
 // buttons clicked, Enter and Esc pressed.
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,9 +12,9 @@
 #include <vector>
 
 #include "calc/result_command.h"
-#include "resources/font_substitutions.h"
 #include "settings/settings_file.h"
 #include "settings/tform5.h"
+#include "tests/support/window_test_main.h"
 
 using namespace morx;
 
@@ -476,11 +475,6 @@ void TForm5Test::setSeriesDrivesThePullerModeAndSurvivesSaveAndLoad() {
     QCOMPARE(QString::fromStdString(restarted.Label1Caption), QString("Необходим съемник 15 т."));
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    InstallFontSubstitutions();  // as the program does at start-up
-    TForm5Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(TForm5Test)
 
 #include "series_editor_test.moc"
