@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -165,11 +164,3 @@ TEST(PictureCheck, NamesMissingExtraAndResizedFiles) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Also listed by CTest's test discovery, which runs without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
