@@ -5,6 +5,7 @@
 # so the autogen include folder is public: every user of the form compiles that header too.
 function(morx_add_form library)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "UI;SOURCES;LINK")
+  morx_check_helper_arguments(${library} "${arg_UNPARSED_ARGUMENTS}" "${arg_LINK}")
   list(TRANSFORM arg_UI PREPEND ${MORX_UI_DIR}/)
   add_library(${library} STATIC ${arg_SOURCES} ${arg_UI})
   set_target_properties(${library} PROPERTIES
