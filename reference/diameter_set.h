@@ -6,6 +6,7 @@
 // compile.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +22,15 @@ public:
     }
     constexpr bool Contains(std::int32_t d) const {
         return d >= 0 && d < kLimit && ((words_[d / 64] >> (d % 64)) & 1) != 0;
+    }
+    // Calls visit(d) for every diameter of the set, smallest first.
+    template <typename Visit>
+    constexpr void ForEach(Visit visit) const {
+        for (std::size_t word = 0; word < words_.size(); ++word) {
+            for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1) {
+                visit(static_cast<std::int32_t>(word * 64 + std::countr_zero(bits)));
+            }
+        }
     }
 
 private:

@@ -30,6 +30,17 @@ TEST(DiameterSet, NotationExpandsToExactlyItsDiameters) {
     for (const auto& c : cases) EXPECT_EQ(Members(c.set), c.members);
 }
 
+// ForEach visits exactly the members that Contains reports, smallest first, across word
+// boundaries and at both ends of the capacity.
+TEST(DiameterSet, ForEachVisitsTheMembersInOrder) {
+    for (const DiameterSet& set :
+         {Diameters("0, 63, 64, 127, 128, 1023"), Diameters("20-950"), DiameterSet{}}) {
+        std::vector<std::int32_t> visited;
+        set.ForEach([&](std::int32_t d) { visited.push_back(d); });
+        EXPECT_EQ(visited, Members(set));
+    }
+}
+
 TEST(DiameterSet, HoldsNothingOutsideItsCapacity) {
     const DiameterSet set = Diameters("0, 1023");
     EXPECT_TRUE(set.Contains(0));
