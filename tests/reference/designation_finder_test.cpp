@@ -3,47 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "calc/catalogue.h"
-#include "calc/main_state.h"
-#include "reference/designations.h"
+#include "line_designations.h"
 
 namespace morx {
 namespace {
 
-using Found = std::tuple<std::string, std::int32_t, std::int32_t, bool>;  // designation, node, d, in range
+using test_support::EveryLineDesignation;
+using test_support::LineDesignation;
+using test_support::WithoutBlanks;
+using Found = LineDesignation;
 
 std::vector<Found> Find(std::string_view query) {
     std::vector<Found> found;
     for (const DesignationMatch& m : FindDesignations(query))
-        found.emplace_back(m.designation, m.node, m.d, m.inRange);
+        found.push_back({m.designation, m.node, m.d, m.inRange});
     return found;
-}
-
-std::string WithoutBlanks(std::string text) {
-    std::erase(text, ' ');
-    return text;
-}
-
-// Every designation the designation line writes, read off the line itself for every series
-// node and every bore the table can hold, in catalogue order, then by d, then in line order.
-std::vector<Found> EveryLineDesignation() {
-    std::vector<Found> all;
-    for (const CatalogueNode& node : Catalogue()) {
-        for (std::int32_t d = 5; d <= 995; d += 5) {
-            MainState state;
-            state.NodeIndex = node.index;
-            state.SpinEdit1Text = std::to_string(d);
-            RefreshDesignations(state);
-            if (state.Label3Caption == kDesignationPlaceholder) continue;
-            const std::string& line = state.Label3Caption;
-            for (std::size_t at = 0, end; (end = line.find("  ", at)) != std::string::npos; at = end + 2)
-                all.emplace_back(line.substr(at, end - at), node.index, d, node.dMin <= d && d <= node.dMax);
-        }
-    }
-    return all;
 }
 
 struct FinderCase {
@@ -147,17 +123,17 @@ TEST(DesignationFinder, EveryDesignationFindsItsOwnSeriesAndBoreFirst) {
     ASSERT_GT(all.size(), 1000u);
     std::size_t outOfRange = 0;
     for (const Found& entry : all) {
-        const std::string& designation = std::get<0>(entry);
+        const std::string& designation = entry.designation;
         for (const std::string& typed : {designation, WithoutBlanks(designation)}) {
             const std::vector<Found> found = Find(typed);
             ASSERT_FALSE(found.empty()) << typed;
             EXPECT_EQ(found.front(), entry) << "typed \"" << typed << "\"";
             if (found.size() > 1) {
-                EXPECT_NE(WithoutBlanks(std::get<0>(found[1])), WithoutBlanks(designation))
+                EXPECT_NE(WithoutBlanks(found[1].designation), WithoutBlanks(designation))
                     << "two exact: " << typed;
             }
         }
-        if (!std::get<3>(entry)) ++outOfRange;
+        if (!entry.inRange) ++outOfRange;
     }
     EXPECT_GT(outOfRange, 0u);  // the table reaches beyond the ranges, and those rows are marked
 }
@@ -178,7 +154,7 @@ TEST(DesignationFinder, ShortQueriesFindWhatTheLinesHold) {
     for (const std::string& query : queries) {
         std::vector<Found> exact, begins;
         for (const Found& entry : all) {
-            const std::string compact = WithoutBlanks(std::get<0>(entry));
+            const std::string compact = WithoutBlanks(entry.designation);
             if (compact == query) {
                 exact.push_back(entry);
             } else if (compact.starts_with(query)) {

@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "find_tsv.h"
 #include "program_beside.h"
 #include "table_options.h"
 #include "table_rows.h"
@@ -20,6 +21,13 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const auto options = ReadCommandLine(argc, argv);
     if (!options) return 2;
+    if (options->findText) {
+        // As grep: 0 when something matched, 1 when nothing did, 2 for trouble.
+        const auto matches = morx::FindDesignations(*options->findText);
+        WriteMatches(std::cout, matches);
+        std::cout.flush();
+        return !std::cout ? 2 : matches.empty() ? 1 : 0;
+    }
     if (options->help) {
         std::cout << Usage();
     } else if (options->version) {

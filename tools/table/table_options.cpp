@@ -100,14 +100,22 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
             value(hintsText);
         } else if (arg == "--chart") {
             value(options.chartFile);
+        } else if (arg == "--find") {
+            value(options.findText);
         } else {
             throw UsageError("'" + arg + "': unknown argument (see --help)");
         }
     }
     if (options.help || options.version) return options;
+    if (options.findText) {
+        const bool others = options.all || options.designations || nodeText || seriesText || hintsText ||
+                            options.diameterText || options.chartFile || options.values;
+        if (others) throw UsageError("--find: can only be combined with --separator");
+    }
 
     options.separator = separator.value_or(localeSeparator);
     CheckSeparator(options.separator);
+    if (options.findText) return options;
     if (nodeText) options.node = ReadNode(*nodeText);
 
     if (hintsText) {
@@ -166,6 +174,7 @@ std::string Usage() {
        morx-table --chart FILE.pdf (--all | --node N) [--series "LIST"] [--separator C]
        morx-table --values (--all | --node N) [--series "LIST"] [--separator C]
        morx-table --hints D
+       morx-table --find TEXT [--separator C]
        morx-table --help | --version
 
 Prints, as tab-separated columns with a header line, the result line of the Result command
@@ -194,6 +203,11 @@ in steps of 5 mm.
                      hydraulically will do; empty where no puller is determined). Numbers always
                      have a point; --separator then only says how --series is written
   --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated
+  --find TEXT        finds a bearing by its designation: prints the columns designation, node, d,
+                     type, series, gost and in_range (1 when the series has data for d) of every
+                     designation equal to TEXT, then of those that begin with it; blanks are
+                     ignored ("20979/950" finds "20979 / 950"); TEXT holds digits, blanks and "/",
+                     at most 32 characters. Exit code 0 when something was found, 1 when not
   --help             prints this text
   --version          prints the program's version
 

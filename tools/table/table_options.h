@@ -23,6 +23,7 @@ struct TableOptions {
     bool designations = false;                  // the designation columns
     bool values = false;                        // --values: the results as numbers
     std::optional<std::string> chartFile;       // --chart: the wall chart as PDF instead of the table
+    std::optional<std::string> findText;        // --find: the designations that match, instead of the table
 };
 
 // A bad command line; the text names the argument.
