@@ -4,6 +4,13 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +60,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     QString Path() const { return dir_.filePath("MORX.CFG"); }
     QStringList Entries() const {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     QTemporaryDir dir_;
 };
@@ -235,6 +243,196 @@ TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileByteForByte) {
     EXPECT_EQ(ReadBytes(Path()), previous);
     EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
 }
+
+#ifndef _WIN32
+// Runs `work` in a child process and returns what it reported through a pipe.
+template <typename Work>
+std::string InChild(Work work) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no child";
+    if (child == 0) {
+        close(pipeFds[0]);
+        const std::string outcome = work();
+        [[maybe_unused]] auto written = write(pipeFds[1], outcome.data(), outcome.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string outcome;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        outcome.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) return "child ended by signal " + std::to_string(WTERMSIG(status));
+    return outcome;
+}
+
+std::string SaveOutcome(const QString& path) {
+    try {
+        SaveSettings(MainState{}, path);
+        return "saved";
+    } catch (const SettingsError& e) {
+        return e.what();
+    }
+}
+
+// How a path looks without following it: its type, and for a link where it points.
+std::string Look(const QString& path) {
+    struct stat info;
+    const std::string name = path.toStdString();
+    if (lstat(name.c_str(), &info) != 0) return "missing";
+    if (S_ISLNK(info.st_mode)) return "link to " + std::filesystem::read_symlink(name).string();
+    if (S_ISREG(info.st_mode)) return "file of " + std::to_string(info.st_size) + " bytes";
+    if (S_ISDIR(info.st_mode)) return "directory";
+    if (S_ISCHR(info.st_mode)) return "character device";
+    if (S_ISFIFO(info.st_mode)) return "fifo";
+    if (S_ISSOCK(info.st_mode)) return "socket";
+    return "other";
+}
+
+// Makes each kind of thing that can stand where MORX.CFG is expected; false when the
+// system does not let this user make it.
+bool MakeNonFile(const std::string& kind, const std::string& at) {
+    if (kind == "directory") return mkdir(at.c_str(), 0755) == 0;
+    if (kind == "fifo") return mkfifo(at.c_str(), 0644) == 0;
+    if (kind == "device") return mknod(at.c_str(), S_IFCHR | 0644, makedev(1, 5)) == 0;  // reads zeros
+    if (kind == "socket") {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, at.c_str(), sizeof address.sun_path - 1);
+        const bool made = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(fd);
+        return made;
+    }
+    return false;
+}
+
+// Saving replaced whatever stood at the path with a 68-byte file. Now anything but a
+// regular file, or a link to anything but one, is refused and stays as it was.
+TEST_F(SettingsFile, SaveRefusesWhatIsNotARegularFileAndTouchesNothing) {
+    for (const std::string kind : {"directory", "fifo", "device", "socket"}) {
+        for (const bool throughLink : {false, true}) {
+            SCOPED_TRACE(kind + (throughLink ? " behind a link" : ""));
+            QDir(dir_.path()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(dir_.path()));
+            const QString target = throughLink ? dir_.filePath("elsewhere") : Path();
+            if (!MakeNonFile(kind, target.toStdString())) {
+                ASSERT_NE(geteuid(), 0u);  // only a device may need privileges
+                continue;
+            }
+            if (throughLink) {
+                ASSERT_EQ(symlink("elsewhere", Path().toStdString().c_str()), 0);
+            }
+            const std::string before = Look(Path()), targetBefore = Look(target);
+            const QStringList entries = Entries();
+
+            const std::string outcome = InChild([&] { return SaveOutcome(Path()); });
+            EXPECT_NE(outcome, "saved");
+            EXPECT_NE(QString::fromStdString(outcome).indexOf(QString::fromUtf8("не обычный файл")), -1)
+                << outcome;
+            EXPECT_NE(outcome.find(Path().toStdString()), std::string::npos) << outcome;
+            EXPECT_EQ(Look(Path()), before);
+            EXPECT_EQ(Look(target), targetBefore);
+            EXPECT_EQ(Entries(), entries);  // no temporary file either
+        }
+    }
+}
+
+// A FIFO would keep the program waiting at start for a writer; a device hands over
+// whatever it holds. Neither is read as settings. The load runs in a child with an alarm,
+// so that a reader that waits fails the test instead of hanging it.
+TEST_F(SettingsFile, LoadRefusesWhatIsNotARegularFile) {
+    for (const std::string kind : {"fifo", "device"}) {
+        SCOPED_TRACE(kind);
+        QDir(dir_.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir_.path()));
+        if (!MakeNonFile(kind, Path().toStdString())) {
+            ASSERT_NE(geteuid(), 0u);
+            continue;
+        }
+        const std::string outcome = InChild([&]() -> std::string {
+            alarm(5);
+            MainState state;
+            try {
+                LoadSettings(state, Path());
+                return "loaded";
+            } catch (const SettingsError& e) {
+                return state.PullerCount == MainState{}.PullerCount ? e.what() : "applied";
+            }
+        });
+        EXPECT_NE(QString::fromStdString(outcome).indexOf(QString::fromUtf8("не обычный файл")), -1)
+            << outcome;
+        EXPECT_EQ(Look(Path()), kind == "fifo" ? "fifo" : "character device");
+    }
+}
+
+TEST_F(SettingsFile, SaveThroughALinkWritesTheFileAndKeepsTheLink) {
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("kept")));
+    WriteBytes(dir_.filePath("kept/settings"), ToBytes(DefaultSettingsRecord()));
+    ASSERT_EQ(symlink("kept/settings", Path().toStdString().c_str()), 0);
+    SaveSettings(Scrambled(), Path());
+    EXPECT_EQ(Look(Path()), "link to kept/settings");
+    EXPECT_EQ(ReadBytes(dir_.filePath("kept/settings")), ToBytes(RecordFromState(Scrambled())));
+    EXPECT_EQ(QDir(dir_.filePath("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{"settings"});
+    MainState loaded;
+    LoadSettings(loaded, Path());
+    ExpectSameSettings(loaded, Scrambled());
+}
+
+// The plain save (create anew, write, close) works where the folder takes no new file but
+// the file itself may be written; so must this one. Root passes every permission check, so
+// the save then runs as another user, who owns the file.
+TEST_F(SettingsFile, ReadOnlyFolderWithAWritableFileIsSavedInPlace) {
+    const uid_t user = geteuid() == 0 ? 65534 : geteuid();  // nobody, when run as root
+    const gid_t group = geteuid() == 0 ? 65534 : getegid();
+    WriteBytes(Path(), ToBytes(DefaultSettingsRecord()));
+    ASSERT_EQ(chown(Path().toStdString().c_str(), user, group), 0);
+    ASSERT_EQ(chmod(Path().toStdString().c_str(), 0644), 0);
+    ASSERT_EQ(chmod(dir_.path().toStdString().c_str(), 0555), 0);
+    struct stat before;
+    ASSERT_EQ(stat(Path().toStdString().c_str(), &before), 0);
+
+    const std::string outcome = InChild([&]() -> std::string {
+        if (geteuid() == 0 && (setgid(group) != 0 || setuid(user) != 0)) return "cannot change user";
+        try {
+            SaveSettings(Scrambled(), Path());
+            return "saved";
+        } catch (const SettingsError& e) {
+            return e.what();
+        }
+    });
+    chmod(dir_.path().toStdString().c_str(), 0700);
+    EXPECT_EQ(outcome, "saved");
+    EXPECT_EQ(ReadBytes(Path()), ToBytes(RecordFromState(Scrambled())));
+    struct stat after;
+    ASSERT_EQ(stat(Path().toStdString().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, written in place
+    EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
+}
+
+// Where neither the folder nor the file may be written, the save fails and the file stays.
+TEST_F(SettingsFile, ReadOnlyFolderWithAReadOnlyFileKeepsTheFile) {
+    const uid_t user = geteuid() == 0 ? 65534 : geteuid();
+    const gid_t group = geteuid() == 0 ? 65534 : getegid();
+    const Bytes previous = ToBytes(DefaultSettingsRecord());
+    WriteBytes(Path(), previous);
+    ASSERT_EQ(chmod(Path().toStdString().c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir_.path().toStdString().c_str(), 0555), 0);
+    const std::string outcome = InChild([&]() -> std::string {
+        if (geteuid() == 0 && (setgid(group) != 0 || setuid(user) != 0)) return "cannot change user";
+        return SaveOutcome(Path());
+    });
+    chmod(dir_.path().toStdString().c_str(), 0700);
+    EXPECT_NE(outcome, "saved");
+    EXPECT_NE(outcome, "cannot change user");
+    EXPECT_EQ(ReadBytes(Path()), previous);
+    EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
+}
+#endif
 
 TEST(SettingsFilePath, IsTheExecutablesDirectory) {
     int argc = 1;

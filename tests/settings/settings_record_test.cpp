@@ -203,13 +203,33 @@ TEST(SettingsRecord, DamagedSeriesFallsBackToTheStandardSeriesButTheSwitchesAppl
     }
 }
 
-TEST(SettingsRecord, StandardFlagMakesTheStoredSlotsHarmless) {
-    // The standard method reads no slot, so only the count has to be usable.
-    SettingsRecord record = UserRecord({30, 15});
-    record[66] = 1;
-    MainState state = Scrambled();
-    ApplyRecord(record, state);
-    ExpectSeries(state, true, {30, 15});
+// The standard flag does not vouch for the slots: the editor lists them as the current
+// series, and a later save keeps them. A series the puller selection could not use is
+// replaced whatever the flag says; a usable one stays, with the flag.
+TEST(SettingsRecord, StandardFlagDoesNotLetADamagedSeriesThrough) {
+    SettingsRecord allFF = DefaultSettingsRecord();
+    std::fill(allFF.begin() + 6, allFF.begin() + 66, 0xFF);
+    struct Case {
+        const char* name;
+        SettingsRecord record;
+        std::vector<Working> expected;
+    };
+    const Case cases[] = {
+        {"slots of FF bytes", allFF, kStandard},        {"5 3 10", UserRecord({5, 3, 10}), kStandard},
+        {"30 15", UserRecord({30, 15}), kStandard},     {"zero first", UserRecord({0, 4}), kStandard},
+        {"4 40, usable", UserRecord({4, 40}), {4, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsRecord record = c.record;
+        record[66] = 1;
+        record[0] = 1;  // the switches apply either way
+        MainState state = Scrambled();
+        state.DynamicOutput = false;
+        ApplyRecord(record, state);
+        EXPECT_TRUE(state.DynamicOutput);
+        ExpectSeries(state, true, c.expected);
+    }
 }
 
 // After any record, the puller selection finds a count of 1 to 10 and either the standard
@@ -218,8 +238,7 @@ void ExpectSelectableSeries(const SettingsRecord& record, MainState& state) {
     ApplyRecord(record, state);
     ASSERT_GE(state.PullerCount, 1);
     ASSERT_LE(state.PullerCount, kMaxPullers);
-    if (state.StandardSeries) return;
-    Real6 previous;
+    Real6 previous;  // also under the standard flag: the editor lists the series
     for (int k = 1; k <= state.PullerCount; ++k) {
         ASSERT_GT(state.PullerSeries[k - 1], previous) << "element " << k;
         previous = state.PullerSeries[k - 1];
