@@ -40,12 +40,12 @@ void SetSeries(SettingsRecord& record, int count, const std::array<Real6, kMaxPu
     SetFlag(record, offset::StandardSeries, standard);
 }
 
-// The puller selection needs 1 to 10 elements; a user series must also rise from above 0,
-// since the selection takes the first element that is not below the force.
+// The puller selection needs 1 to 10 elements rising from above 0, since it takes the first
+// element that is not below the force. The standard flag is no excuse: the series editor
+// lists the slots as the current series, and a save writes them back.
 bool SeriesUsable(const SettingsRecord& record) {
     const int count = record[offset::PullerCount];
     if (count < 1 || count > kMaxPullers) return false;
-    if (Flag(record, offset::StandardSeries)) return true;
     Real6 previous;  // zero
     for (int k = 1; k <= count; ++k) {
         const Real6 slot = Slot(record, k);

@@ -35,8 +35,9 @@ SettingsRecord RecordFromState(const MainState& state);
 // Applies the record in this order: DynamicOutput, the hint switch, N15 then N16 as radio
 // items of one group (both set ends in force mode, both clear leaves neither checked),
 // PullerCount, slots 1 to PullerCount, StandardSeries. A damaged series (count outside
-// 1 to 10, or a user series that is not ascending above 0) is replaced by the standard
-// series, so that the puller selection never sees it; the switches still apply.
+// 1 to 10, or slots that do not ascend from above 0, whatever the standard flag says) is
+// replaced by the standard series, so that neither the puller selection nor the series
+// editor ever sees it; the switches still apply.
 void ApplyRecord(const SettingsRecord& record, MainState& state);
 
 }  // namespace morx
