@@ -1,9 +1,10 @@
 #include "settings_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include "settings/file_save.h"
 #include "settings_record.h"
 
 namespace morx {
@@ -23,20 +24,48 @@ SettingsRecord ReadRecord(const QString& path) {
     return record;
 }
 
-void WriteRecord(const QString& path, const SettingsRecord& record) {
-    // Unbuffered, so that every write reports its own failure: a failed flush inside
-    // commit() goes unnoticed by QSaveFile, which would then rename a truncated file over
-    // the old one. A short write is followed by another, which names the cause.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail(file.errorString());
-    const char* data = reinterpret_cast<const char*>(record.data());
-    for (qint64 left = kSettingsRecordSize; left > 0;) {
-        const qint64 written = file.write(data, left);
-        if (written <= 0) Fail(file.errorString());  // the temporary file goes with the QSaveFile
-        data += written;
-        left -= written;
+// What stands at the path in place of the settings file, for the error box.
+QString NotAFile(const QString& path, PathKind kind) {
+    const char* what = nullptr;
+    switch (kind) {
+        case PathKind::directory:
+            what = "папка";
+            break;
+        case PathKind::device:
+            what = "устройство";
+            break;
+        case PathKind::fifo:
+            what = "именованный канал";
+            break;
+        case PathKind::socket:
+            what = "сокет";
+            break;
+        case PathKind::missing:
+        case PathKind::regularFile:
+        case PathKind::other:
+            break;
     }
-    if (!file.commit()) Fail(file.errorString());
+    const QString text = QStringLiteral("«%1» — не обычный файл").arg(QDir::toNativeSeparators(path));
+    return what ? text + QStringLiteral(", а ") + QString::fromUtf8(what) : text;
+}
+
+// Only a regular file (or a link to one) is read: a device or a pipe would hand over
+// whatever it holds, or never answer.
+void ExpectRegularFile(const QString& path) {
+    if (const PathKind kind = KindAtPath(path); kind != PathKind::regularFile) Fail(NotAFile(path, kind));
+}
+
+void WriteRecord(const QString& path, const SettingsRecord& record) {
+    // Where the folder takes no new file but MORX.CFG itself may be written, the record is
+    // written in place, as the plain save would.
+    try {
+        SaveWholeFile(path, QByteArray(reinterpret_cast<const char*>(record.data()), kSettingsRecordSize),
+                      InPlaceFallback::whereFolderIsReadOnly);
+    } catch (const SaveTargetRefused& refused) {
+        Fail(NotAFile(path, refused.kind));
+    } catch (const FileSaveError& error) {
+        Fail(QString::fromStdString(error.what()));
+    }
 }
 
 }  // namespace
@@ -46,6 +75,7 @@ QString SettingsFilePath() { return QCoreApplication::applicationDirPath() + QSt
 void LoadSettings(MainState& state, const QString& path) {
     SettingsRecord record;
     if (QFile::exists(path)) {
+        ExpectRegularFile(path);
         record = ReadRecord(path);
     } else {
         record = DefaultSettingsRecord();

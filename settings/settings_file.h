@@ -20,13 +20,16 @@ public:
 };
 
 // Reads the first record of the file, or creates the file with the defaults when it is
-// missing, then applies the record. On any failure throws SettingsError before anything
-// of the record is applied.
+// missing, then applies the record. On any failure, also where the path holds something
+// other than a regular file, throws SettingsError before anything of the record is applied.
 void LoadSettings(MainState& state, const QString& path = SettingsFilePath());
 
 // Writes the whole record from the state. The record goes to a temporary file in the same
 // directory that replaces the old file only once it is complete, so a failed save throws
-// SettingsError and leaves the previous file exactly as it was.
+// SettingsError and leaves the previous file exactly as it was. A symbolic link is saved
+// through and stays a link; a path that holds anything but a regular file is refused and
+// left untouched. Where the folder takes no new file but the file may be written, the
+// record is written in place with one write, which alone is not atomic.
 void SaveSettings(const MainState& state, const QString& path = SettingsFilePath());
 
 }  // namespace morx
