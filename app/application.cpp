@@ -7,6 +7,7 @@
 
 #include "docs/program_title.h"
 #include "resources/font_substitutions.h"
+#include "settings/file_size_limit.h"
 
 namespace morx {
 
@@ -18,6 +19,7 @@ void ShowStandardError(const QString& text) {
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    ReportFileSizeLimitAsAnError();  // a save beyond the limit shows its error box
     InstallFontSubstitutions();
     // The program's system font: menus, hints and boxes read like the windows, and one
     // font family serves the whole start-up.

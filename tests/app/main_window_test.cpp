@@ -14,9 +14,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <cerrno>
+#endif
 
 #include "app/application.h"
 #include "app/tform1_d.h"
@@ -123,6 +129,9 @@ private slots:
     void errorEscapingAHandlerIsShown_data();
     void errorEscapingAHandlerIsShown();
     void failedSaveIsShownAndTheWindowStaysUsable();
+#ifndef _WIN32
+    void saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile();
+#endif
     void storedSettingsReachTheMenus_data();
     void storedSettingsReachTheMenus();
     void failedLoadAppliesNothing_data();
@@ -655,6 +664,39 @@ void MainWindowTest::failedSaveIsShownAndTheWindowStaysUsable() {
     QTest::mouseClick(w.bbOk, Qt::LeftButton);
     QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
 }
+
+#ifndef _WIN32
+// The file-size limit ended the program with a signal in the middle of the save, and no
+// box showed. The application ignores that signal from its start, so the write fails with
+// its cause. The limit is this process's own soft limit, lifted again right after.
+void MainWindowTest::saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile() {
+    Fixture f;
+    TForm1_d& w = f.w();
+    QFile settings(f.dir.filePath("MORX.CFG"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray previous = settings.readAll();
+    settings.close();
+    QCOMPARE(previous.size(), 68);
+    Choose(w.N6);  // a record that differs from the stored one
+
+    rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 40;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    SeenBox seen;
+    CloseNextBox(seen);
+    Choose(w.N25);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QString::fromLocal8Bit(std::strerror(EFBIG)) + '.');
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), previous);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"MORX.CFG"});
+}
+#endif
 
 void MainWindowTest::storedSettingsReachTheMenus_data() {
     QTest::addColumn<bool>("dynamic");
