@@ -1,9 +1,12 @@
 // morx-table --chart as a process: the PDF it writes and the errors it reports.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "run_table.h"
@@ -11,8 +14,10 @@
 namespace morx {
 namespace {
 
+using test_support::ChildSetup;
 using test_support::ReadFile;
 using test_support::RunTable;
+using test_support::RunTableWith;
 
 // A folder of the test's own, also for the runtime directory the toolkit asks for.
 struct Folder {
@@ -76,8 +81,6 @@ TEST(ChartCommand, ErrorsAreOneLineWithExitCodeTwoAndLeaveNoFile) {
     const Folder folder;
     const std::string pdf = folder.path + "/chart.pdf";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--chart", folder.path + "/missing/chart.pdf", "--node", "10"}, "cannot write"},
-        {{"--chart", folder.path, "--node", "10"}, "cannot write"},  // a folder
         {{"--chart", pdf, "--node", "5"}, "category node"},
         {{"--chart", pdf, "--node", "69"}, "--node"},
         {{"--chart", pdf}, "--chart"},
@@ -96,6 +99,161 @@ TEST(ChartCommand, ErrorsAreOneLineWithExitCodeTwoAndLeaveNoFile) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
         struct stat info;
         EXPECT_NE(stat(pdf.c_str(), &info), 0) << part;
+    }
+}
+
+// How a path looks without following it: its type, for a link where it points, for a
+// file its content.
+std::string Look(const std::string& path) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) return "missing";
+    if (S_ISLNK(info.st_mode)) return "link to " + std::filesystem::read_symlink(path).string();
+    if (S_ISREG(info.st_mode)) return "file: " + ReadFile(path);
+    if (S_ISDIR(info.st_mode)) return "directory";
+    if (S_ISCHR(info.st_mode)) return "device";
+    if (S_ISFIFO(info.st_mode)) return "fifo";
+    return "other";
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void ExpectOneLine(const test_support::TableRun& run, const std::string& start) {
+    EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// The chart replaced whatever stood at the path: as root, a device node became a regular
+// file. A path that holds anything but a regular file, or a link to anything but one, is
+// now refused and left exactly as it was.
+TEST(ChartCommand, PathsThatAreNotFilesAreRefusedAndLeftAlone) {
+    const Folder folder;
+    struct Case {
+        std::string kind, reason;
+        bool throughLink;
+    };
+    const Case cases[] = {
+        {"device", "a device", false},       {"device", "a device", true},
+        {"fifo", "a FIFO", false},           {"fifo", "a FIFO", true},
+        {"directory", "a directory", false}, {"directory", "a directory", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + (c.throughLink ? " behind a link" : ""));
+        const std::string path = folder.path + "/" + c.kind + (c.throughLink ? "-link" : "");
+        const std::string target = folder.path + "/" + c.kind + (c.throughLink ? "-target" : "");
+        bool made = false;
+        if (c.kind == "device")
+            made = mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;  // a full disk
+        if (c.kind == "fifo") made = mkfifo(target.c_str(), 0666) == 0;
+        if (c.kind == "directory") made = mkdir(target.c_str(), 0755) == 0;
+        if (!made) {
+            ASSERT_NE(geteuid(), 0u);  // only a device node needs root
+            continue;
+        }
+        if (c.throughLink) {
+            ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+        }
+        const std::string before = Look(path), targetBefore = Look(target);
+        const auto entries = Entries(folder.path);
+
+        const auto run = RunTable({"--chart", path, "--node", "10"}, folder.Environment());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        ExpectOneLine(run, "morx-table: --chart: ");
+        EXPECT_NE(run.err.find("'" + path + "'"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(Look(path), before);
+        EXPECT_EQ(Look(target), targetBefore);
+        EXPECT_EQ(Entries(folder.path), entries);  // nothing beside it either
+    }
+}
+
+TEST(ChartCommand, ALinkToAFileIsWrittenThroughAndStaysALink) {
+    const Folder folder;
+    const std::string link = folder.path + "/chart.pdf", file = folder.path + "/kept.pdf";
+    test_support::WriteText(file, "old chart");
+    ASSERT_EQ(symlink("kept.pdf", link.c_str()), 0);
+    const auto run = RunTable({"--chart", link, "--node", "10"}, folder.Environment());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Look(link), "link to kept.pdf");
+    EXPECT_EQ(ReadFile(file).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(PageCount(file), 1);
+    EXPECT_EQ(Entries(folder.path), (std::vector<std::string>{"chart.pdf", "kept.pdf"}));
+}
+
+TEST(ChartCommand, DashWritesThePdfToStandardOutput) {
+    const Folder folder;
+    const std::string saved = folder.path + "/from-stdout.pdf";
+    const auto run =
+        RunTableWith({"--chart", "-", "--node", "10"}, test_support::StdoutTo(saved), folder.Environment());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadFile(saved).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(PageCount(saved), 1);
+    EXPECT_EQ(Entries(folder.path), (std::vector<std::string>{"from-stdout.pdf"}));
+    struct stat info;
+    EXPECT_NE(stat("-", &info), 0);  // no file named "-" where it ran
+}
+
+// A failed write is reported with the file and the cause, exit code 1; the previous file
+// stays as it was and no temporary file is left beside it. The file-size limit would have
+// ended the program by a signal; a folder that takes no new file had the chart written in
+// place, where a failure lost the old one.
+TEST(ChartCommand, FailedWritesAreReportedAndKeepThePreviousFile) {
+    const Folder folder;
+    struct Case {
+        std::string name, file;  // file: relative to the folder, "-" for standard output
+        ChildSetup setup;
+        std::string cause;
+    };
+    const uid_t nobody = 65534;
+    const Case cases[] = {
+        {"file-size limit", "old/chart.pdf", test_support::FileSizeLimit(1000), "File too large"},
+        {"full disk, standard output", "-", test_support::StdoutTo("/dev/full"), "No space left on device"},
+        {"missing folder", "missing/chart.pdf", ChildSetup{}, "No such file or directory"},
+        {"folder that takes no new file", "locked/chart.pdf", test_support::AsUser(nobody),
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = c.file == "-" ? "-" : folder.path + "/" + c.file;
+        const std::string sub = file == "-" ? "" : std::filesystem::path(file).parent_path().string();
+        if (c.name != "missing folder" && !sub.empty()) {
+            ASSERT_TRUE(std::filesystem::create_directory(sub));
+            test_support::WriteText(file, "old chart");
+            if (c.setup.user != 0) {
+                if (geteuid() != 0) continue;  // needs root to run as another user
+                ASSERT_EQ(chown(file.c_str(), c.setup.user, c.setup.user), 0);
+                ASSERT_EQ(chmod(sub.c_str(), 0555), 0);
+            }
+        }
+        const auto entries =
+            sub.empty() || c.name == "missing folder" ? std::vector<std::string>{} : Entries(sub);
+
+        std::vector<std::string> environment = folder.Environment();
+        if (c.setup.user != 0) {  // the toolkit wants a runtime folder of the user's own
+            ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+            const std::string runtime = folder.path + "/runtime-" + std::to_string(c.setup.user);
+            ASSERT_TRUE(std::filesystem::create_directory(runtime));
+            ASSERT_EQ(chown(runtime.c_str(), c.setup.user, c.setup.user), 0);
+            ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+            environment.back() = "XDG_RUNTIME_DIR=" + runtime;
+        }
+        const auto run = RunTableWith({"--chart", file, "--node", "10"}, c.setup, environment);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        ExpectOneLine(run, "morx-table: --chart: cannot write ");
+        EXPECT_NE(run.err.find(file == "-" ? "standard output" : "'" + file + "'"), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find(c.cause), std::string::npos) << run.err;
+        if (!entries.empty()) {
+            EXPECT_EQ(ReadFile(file), "old chart");
+            EXPECT_EQ(Entries(sub), entries);
+        }
     }
 }
 

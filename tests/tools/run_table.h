@@ -2,10 +2,12 @@
 // Runs the built morx-table as a separate process and collects what it printed.
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,7 +17,8 @@
 namespace morx::test_support {
 
 struct TableRun {
-    int exitCode = -1;
+    int exitCode = -1;  // -1 when a signal ended the program
+    int signal = 0;     // the signal that ended it
     std::string out, err;
 };
 
@@ -26,18 +29,50 @@ inline std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+inline void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Where the program's standard output goes and what it runs under.
+struct ChildSetup {
+    std::string stdoutPath;         // empty: collected into TableRun::out
+    bool stdoutClosedPipe = false;  // a pipe whose reader has gone
+    bool ignoreBrokenPipe = false;  // SIGPIPE ignored, as some parents leave it
+    long long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes; -1: as inherited
+    uid_t user = 0;                 // run as this user, when started as root; 0: as it is
+};
+
+inline ChildSetup StdoutTo(const std::string& path, long long fileSizeLimit = -1) {
+    ChildSetup setup;
+    setup.stdoutPath = path;
+    setup.fileSizeLimit = fileSizeLimit;
+    return setup;
+}
+inline ChildSetup StdoutToClosedPipe(bool ignoreBrokenPipe) {
+    ChildSetup setup;
+    setup.stdoutClosedPipe = true;
+    setup.ignoreBrokenPipe = ignoreBrokenPipe;
+    return setup;
+}
+inline ChildSetup FileSizeLimit(long long bytes) {
+    ChildSetup setup;
+    setup.fileSizeLimit = bytes;
+    return setup;
+}
+inline ChildSetup AsUser(uid_t user) {
+    ChildSetup setup;
+    setup.user = user;
+    return setup;
+}
+
 // Runs `program`; `environment` entries such as "LC_ALL=C" replace the inherited environment.
 inline TableRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                           const std::vector<std::string>& environment) {
+                           const std::vector<std::string>& environment, const ChildSetup& setup = {}) {
     char folder[] = "/tmp/morx-table-test-XXXXXX";
     TableRun run;
     if (!mkdtemp(folder)) return run;
+    chmod(folder, 0777);  // writable for another user too
     const std::string out = std::string(folder) + "/out", err = std::string(folder) + "/err";
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> argStore = {program};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv, envp;
@@ -48,15 +83,40 @@ inline TableRun RunProgram(const std::string& program, const std::vector<std::st
         envStore.push_back(std::string("ASAN_OPTIONS=") + asan);
     for (std::string& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
+    const std::string& stdoutPath = setup.stdoutPath.empty() ? out : setup.stdoutPath;
+    int pipeFds[2] = {-1, -1};
+    if (setup.stdoutClosedPipe && pipe(pipeFds) != 0) return run;
 
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), envp.data()) == 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {  // only calls that are safe between fork and exec
+        const int outFd = setup.stdoutClosedPipe
+                              ? pipeFds[1]
+                              : open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (setup.stdoutClosedPipe) close(pipeFds[0]);  // the reader is gone before anything is written
+        if (outFd < 0 || errFd < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0) _exit(127);
+        signal(SIGPIPE, setup.ignoreBrokenPipe ? SIG_IGN : SIG_DFL);
+        if (setup.fileSizeLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit),
+                               static_cast<rlim_t>(setup.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
+        if (setup.user != 0 && geteuid() == 0 && (setgid(setup.user) != 0 || setuid(setup.user) != 0))
+            _exit(127);
+        execve(program.c_str(), argv.data(), envp.data());
+        _exit(127);
+    }
+    if (setup.stdoutClosedPipe) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+    }
+    if (pid > 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
-    posix_spawn_file_actions_destroy(&files);
-    run.out = ReadFile(out);
+    run.out = setup.stdoutPath.empty() && !setup.stdoutClosedPipe ? ReadFile(out) : "";
     run.err = ReadFile(err);
     unlink(out.c_str());
     unlink(err.c_str());
@@ -67,6 +127,11 @@ inline TableRun RunProgram(const std::string& program, const std::vector<std::st
 inline TableRun RunTable(const std::vector<std::string>& args,
                          const std::vector<std::string>& environment = {"LC_ALL=C"}) {
     return RunProgram(MORX_TABLE_PATH, args, environment);
+}
+
+inline TableRun RunTableWith(const std::vector<std::string>& args, const ChildSetup& setup,
+                             const std::vector<std::string>& environment = {"LC_ALL=C"}) {
+    return RunProgram(MORX_TABLE_PATH, args, environment, setup);
 }
 
 inline std::vector<std::vector<std::string>> TsvRows(const std::string& text) {

@@ -248,5 +248,56 @@ TEST(TableCommand, HelpPrintsTheUsage) {
     }
 }
 
+// A table that did not reach its file was reported by the exit code alone, and a file-size
+// limit ended the program by a signal.
+TEST(TableCommand, FailedWriteOfTheTableIsReported) {
+    char folder[] = "/tmp/morx-table-output-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string file = std::string(folder) + "/table.tsv";
+    struct Case {
+        std::vector<std::string> args;
+        test_support::ChildSetup setup;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--all"},
+         test_support::StdoutTo("/dev/full"),
+         "morx-table: cannot write the table: No space left on device\n"},
+        {{"--hints", "40"},
+         test_support::StdoutTo("/dev/full"),
+         "morx-table: cannot write the table: No space left on device\n"},
+        {{"--help"},
+         test_support::StdoutTo("/dev/full"),
+         "morx-table: cannot write the usage: No space left on device\n"},
+        {{"--all"},
+         test_support::StdoutTo(file, 1000),
+         "morx-table: cannot write the table: File too large\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " to " + c.setup.stdoutPath);
+        const auto run = test_support::RunTableWith(c.args, c.setup);
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.err);
+    }
+    unlink(file.c_str());
+    rmdir(folder);
+}
+
+// A reader that has read enough (`| head`) ends the table without a word, whether the
+// broken pipe arrives as a signal or, where the parent ignores that signal, as an error.
+TEST(TableCommand, ClosedPipeEndsQuietly) {
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as default");
+        const auto run = test_support::RunTableWith({"--all"}, test_support::StdoutToClosedPipe(ignored));
+        EXPECT_EQ(run.err, "");
+        if (ignored) {
+            EXPECT_EQ(run.exitCode, 1);
+        } else {
+            EXPECT_EQ(run.signal, SIGPIPE);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace morx

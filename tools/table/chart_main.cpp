@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart_pdf.h"
+#include "settings/file_size_limit.h"
 #include "table_options.h"
 
 namespace {
@@ -24,6 +25,7 @@ void DropToolkitWarnings(QtMsgType type, const QMessageLogContext& context, cons
 
 int main(int argc, char** argv) {
     using namespace morx::table;
+    morx::ReportFileSizeLimitAsAnError();
     const auto options = ReadCommandLine(argc, argv);
     if (!options) return 2;
     if (!options->chartFile) {
@@ -42,8 +44,8 @@ int main(int argc, char** argv) {
     try {
         WriteChartPdf(*options);
     } catch (const ChartError& error) {
-        std::cerr << "morx-table: " << error.what() << '\n';
-        return 2;
+        if (*error.what()) std::cerr << "morx-table: " << error.what() << '\n';
+        return error.exitCode;
     }
     return 0;
 }

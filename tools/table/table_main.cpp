@@ -5,8 +5,10 @@
 
 #include <iostream>
 
+#include "checked_output.h"
 #include "find_tsv.h"
 #include "program_beside.h"
+#include "settings/file_size_limit.h"
 #include "table_options.h"
 #include "table_rows.h"
 #include "table_tsv.h"
@@ -18,15 +20,17 @@ constexpr const char* kChartProgram = "morx-table-chart";
 
 int main(int argc, char** argv) {
     using namespace morx::table;
+    morx::ReportFileSizeLimitAsAnError();
     std::ios::sync_with_stdio(false);
     const auto options = ReadCommandLine(argc, argv);
     if (!options) return 2;
+    CheckedStandardOutput output;
     if (options->findText) {
         // As grep: 0 when something matched, 1 when nothing did, 2 for trouble.
         const auto matches = morx::FindDesignations(*options->findText);
         WriteMatches(std::cout, matches);
-        std::cout.flush();
-        return !std::cout ? 2 : matches.empty() ? 1 : 0;
+        if (OutputExitCode(output.Finish(), "the matches") != 0) return 2;
+        return matches.empty() ? 1 : 0;
     }
     if (options->help) {
         std::cout << Usage();
@@ -49,6 +53,7 @@ int main(int argc, char** argv) {
     } else {
         WriteTsv(std::cout, BuildRows(*options), options->designations);
     }
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    return OutputExitCode(output.Finish(), options->help      ? "the usage"
+                                           : options->version ? "the version"
+                                                              : "the table");
 }
