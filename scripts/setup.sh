@@ -7,6 +7,7 @@ MORX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   desktop-file-utils qpdf valgrind
+  appstream man-db groff-base bash-completion
   clang-format-14
 )
 
