@@ -243,7 +243,7 @@ TEST(TableCommand, HelpPrintsTheUsage) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("usage: morx-table", 0), 0u);
     for (const char* option : {"--all", "--node", "--series", "--separator", "--designations", "--d",
-                               "--hints", "--chart", "--values", "--version"}) {
+                               "--hints", "--chart", "--values", "--version", "--find"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
