@@ -54,8 +54,13 @@ appstreamcli validate --no-net "$metainfo" >"$tmp/validate.txt" || {
   cat "$tmp/validate.txt" >&2
   fail "the AppStream metadata does not validate"
 }
-grep -qF "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
-  fail "the metadata does not launch the installed desktop entry"
+# validate-tree reads a prefix's share folder: there it finds the desktop entry to launch.
+mkdir "$tmp/tree" "$tmp/tree/usr"
+ln -s "$data" "$tmp/tree/usr/share"
+appstreamcli validate-tree --no-net "$tmp/tree" >"$tmp/validate.txt" || {
+  cat "$tmp/validate.txt" >&2
+  fail "the AppStream metadata does not launch the installed desktop entry"
+}
 grep -qF "<id>$(basename "$metainfo" .metainfo.xml)</id>" "$metainfo" || fail "the metadata file is not named by its id"
 
 # --- morx-table on PATH, through the link.
