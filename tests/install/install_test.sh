@@ -72,7 +72,7 @@ morx-table --version | grep -qxE 'morx-table [0-9]+\.[0-9]+\.[0-9]+' || fail "--
 
 # --- The manual page: man finds it through PATH and renders it, and -l renders the file.
 [ "$(man -w morx-table)" = "$page" ] || fail "man does not find the installed page"
-man -P cat morx-table >"$tmp/page.txt" 2>"$tmp/page.err" || fail "man morx-table failed"
+man --warnings -P cat morx-table >"$tmp/page.txt" 2>"$tmp/page.err" || fail "man morx-table failed"
 [ ! -s "$tmp/page.err" ] || { cat "$tmp/page.err" >&2; fail "man warned while rendering the page"; }
 man -l -P cat "$page" | cmp -s - "$tmp/page.txt" || fail "man -l renders another page"
 for text in "morx-table - " "$first/uninstall"; do
