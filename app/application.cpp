@@ -2,11 +2,14 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <exception>
 
 #include "docs/program_title.h"
 #include "resources/font_substitutions.h"
+#include "resources/window_look.h"
 #include "settings/file_size_limit.h"
 
 namespace morx {
@@ -18,12 +21,27 @@ void ShowStandardError(const QString& text) {
     box.exec();
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// The toolkit's own texts (context menus, standard dialogs, error descriptions) in Russian,
+// whatever the user's locale; what the translation lacks stays as the toolkit has it.
+void InstallToolkitTranslation(QApplication& application) {
+    auto* toolkitTexts = new QTranslator(&application);
+    if (toolkitTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(toolkitTexts);
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : DesktopGuard(argc, argv), QApplication(argc, argv) {
+    DesktopOpened();
     ReportFileSizeLimitAsAnError();  // a save beyond the limit shows its error box
+    InstallToolkitTranslation(*this);
     InstallFontSubstitutions();
     // The program's system font: menus, hints and boxes read like the windows, and one
     // font family serves the whole start-up.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    InstallDesignedPalette();
     setApplicationName(QString::fromUtf8(kProgramTitle));
     setWindowIcon(QIcon(QStringLiteral(":/images/program.ico")));
 }

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QString>
 
+#include "app/desktop_guard.h"
+
 namespace morx {
 
 // The standard error box: the text with a full stop appended when it has none, the
 // program's title, the error icon and an OK button. Returns when the user closes it.
 void ShowStandardError(const QString& text);
 
-class Application : public QApplication {
+// The guard comes first, so that it sees the toolkit open the display.
+class Application : private DesktopGuard, public QApplication {
 public:
     Application(int& argc, char** argv);
 

@@ -67,8 +67,16 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
+    if (!MovesToAnotherControl(event->reason())) return;
     const int value = Value();
     if (Clamped(value) != value) setValue(value);
+}
+
+// The focus leaves for another control of the window by Tab, Shift+Tab or a click. A menu or
+// pop-up that opens, a hint, another window or application taking the activation, or the
+// window being disabled only lend the focus for a while: the typed text stays as it is.
+bool TSpinEdit::MovesToAnotherControl(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason;
 }
 
 }  // namespace morx

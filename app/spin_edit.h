@@ -1,8 +1,8 @@
 #pragma once
 // TSpinEdit: the diameter field. A text field with two step buttons that keeps its text as
 // the user typed it: its value is the text read as an integer, or MinValue when the text
-// is not one; stepping clamps to the range, typed text is clamped only when the field
-// loses the focus, and every change of the text raises Change.
+// is not one; stepping clamps to the range, typed text is clamped only when the focus moves
+// to another control of the window, and every change of the text raises Change.
 
 #include <QAbstractSpinBox>
 #include <QString>
@@ -47,6 +47,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    static bool MovesToAnotherControl(Qt::FocusReason reason);
     bool IsAccepted(QChar c) const;
     int Clamped(int value) const;
 

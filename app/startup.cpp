@@ -1,14 +1,13 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QStyle>
 #include <memory>
 
 #include "app/tform1_d.h"
 #include "docs/tform2.h"
 #include "docs/tform3_d.h"
 #include "docs/tform4.h"
+#include "resources/window_placement.h"
 #include "settings/tform5.h"
 
 namespace morx {
@@ -38,8 +37,7 @@ int RunWindowSet() {
     main.SetViewer(windows.viewer.get());
     // Closing the main window ends the program, whatever other window is still open.
     QObject::connect(&main, &TForm1_d::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    main.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, main.size(),
-                                         main.screen()->availableGeometry()));
+    CentreOnScreen(&main);
     main.show();
     return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 
 #include "app/application.h"
 #include "app/hint_switch.h"
+#include "app/left_button_selection.h"
 #include "calc/catalogue.h"
 #include "docs/program_title.h"
 #include "docs/tform2.h"
@@ -19,6 +20,7 @@
 #include "reference/designations.h"
 #include "reference/fit_deviations.h"
 #include "resources/glyph_icon.h"
+#include "resources/window_look.h"
 #include "settings/tform5.h"
 
 namespace morx {
@@ -56,6 +58,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(N1);
     PopupMenu1->addAction(N2);
+    new LeftButtonSelection(TreeView1);  // the right button only opens PopupMenu1
     connect(TreeView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(TreeView1->viewport()->mapToGlobal(at)); });
 
@@ -98,6 +101,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     connect(N20, &QAction::triggered, this, &TForm1_d::N20Click);
     connect(N9, &QAction::triggered, this, &TForm1_d::N9Click);
 
+    ApplyDesignedLook(this);
     FormCreate();
 }
 

@@ -3,10 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "docs/program_title.h"
 #include "resources/glyph_icon.h"
+#include "resources/window_look.h"
+#include "resources/window_placement.h"
 
 namespace morx {
 
@@ -63,6 +64,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
         style.widget->setFont(style.font);
         if (style.color.isValid()) SetTextColor(style.widget, style.color);
     }
+    ApplyDesignedLook(this);
+    CentreOnScreen(this);  // on the screen, not over the window that opens it
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
@@ -72,14 +75,6 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TForm2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Centred on the screen, not over the window that opened it.
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 }  // namespace morx

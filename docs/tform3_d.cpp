@@ -8,6 +8,8 @@
 #include <chrono>
 
 #include "docs/program_title.h"
+#include "resources/window_look.h"
+#include "resources/window_placement.h"
 
 namespace morx {
 
@@ -79,6 +81,8 @@ TForm3_d::TForm3_d(RandomSource random, QWidget* parent) : QDialog(parent), rand
         ApplyPixelHeight(label);
         FitAroundCentre(label, size());
     }
+    ApplyDesignedLook(this);  // the layout's black and blue stay
+    CentreOnScreen(this);
     Label5->installEventFilter(this);
     Label6->installEventFilter(this);
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "docs/rtf/rtf_reader.h"
+#include "resources/window_look.h"
 
 namespace morx {
 
@@ -48,6 +49,7 @@ TForm4::TForm4(QWidget* parent) : QMainWindow(parent), documentDir(QCoreApplicat
             [this](const QPoint& at) { PopupMenu1->exec(RichEdit1->viewport()->mapToGlobal(at)); });
     connect(N1, &QAction::triggered, this, &TForm4::N1Click);
     connect(N3, &QAction::triggered, this, &TForm4::N3Click);
+    ApplyDesignedLook(this);
 }
 
 // The print dialog goes before the printer it works on.

@@ -1,12 +1,13 @@
 #include "tform5.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <utility>
 
 #include "calc/entry_parser.h"
 #include "calc/fixed_format.h"
 #include "resources/glyph_icon.h"
+#include "resources/window_look.h"
+#include "resources/window_placement.h"
 
 namespace morx {
 
@@ -38,7 +39,7 @@ TForm5::TForm5(MainState& state, std::function<void()> resultCommand, QWidget* p
     // A fixed single border with the system menu and the minimise box, centred on the screen.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     connect(Edit1, &QLineEdit::textChanged, this, &TForm5::Edit1Change);
     connect(Edit2, &QLineEdit::textChanged, this, &TForm5::Edit2Change);
@@ -53,6 +54,7 @@ TForm5::TForm5(MainState& state, std::function<void()> resultCommand, QWidget* p
     connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm5::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm5::BitBtn3Click);
+    ApplyDesignedLook(this);
 
     FormCreate();
 }

@@ -162,7 +162,8 @@ void MainWindowTest::layoutFollowsTheTable() {
     Fixture f;
     auto* widget = f.w().findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), geometry);
+    // Positions in the client area, whichever frame a control stands in.
+    QCOMPARE(QRect(widget->mapTo(f.w().centralWidget(), QPoint(0, 0)), widget->size()), geometry);
     QCOMPARE(f.w().centralWidget()->size(), QSize(532, 369));
     QCOMPARE(f.w().minimumSize(), f.w().maximumSize());  // fixed border
     QVERIFY(!(f.w().windowFlags() & Qt::WindowMaximizeButtonHint));
