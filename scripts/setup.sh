@@ -6,6 +6,7 @@ MORX_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  qt6-translations-l10n
   desktop-file-utils qpdf valgrind
   appstream man-db groff-base bash-completion
   clang-format-14

@@ -11,6 +11,13 @@
 
 namespace morx::test_support {
 
+// Shows the window and makes it the active one, as a user's click on it does.
+inline void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) qWarning("window not active");
+}
+
 inline QTreeWidgetItem* NodeAt(QTreeWidget* tree, int index) {
     QTreeWidgetItemIterator it(tree);
     for (int i = 0; i < index; ++i) ++it;
