@@ -56,6 +56,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setAccessibleName(QString::fromUtf8("Меню каталога"));
     PopupMenu1->addAction(N1);
     PopupMenu1->addAction(N2);
     new LeftButtonSelection(TreeView1);  // the right button only opens PopupMenu1

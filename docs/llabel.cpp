@@ -30,6 +30,7 @@ TLLabel::TLLabel(QWidget* parent)
       copyItem_(popupMenu_->addAction(QStringLiteral("Copy"))),
       opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setCursor(Qt::PointingHandCursor);
+    popupMenu_->setAccessibleName(QString::fromUtf8("Меню ссылки"));
     SetFontColor(Qt::blue);
     QFont underlined = font();
     underlined.setUnderline(true);

@@ -39,6 +39,7 @@ TForm4::TForm4(QWidget* parent) : QMainWindow(parent), documentDir(QCoreApplicat
     KeepFixedBorder();
 
     PopupMenu1 = new QMenu(this);
+    PopupMenu1->setAccessibleName(QString::fromUtf8("Меню документа"));
     PopupMenu1->addAction(N1);
     N2 = PopupMenu1->addSeparator();
     PopupMenu1->addAction(N3);

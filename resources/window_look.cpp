@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QWidget>
 
@@ -68,15 +69,39 @@ void InstallDesignedPalette() {
     QToolTip::setPalette(designed);
 }
 
+namespace {
+
+// Names a screen reader reads for the parts the layouts leave unnamed: a menu by its title,
+// a scroll bar by its direction.
+void NameUnnamedParts(QWidget* widget) {
+    if (!widget->accessibleName().isEmpty()) return;
+    if (const auto* menu = qobject_cast<QMenu*>(widget); menu && !menu->title().isEmpty())
+        widget->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
+    if (const auto* bar = qobject_cast<QScrollBar*>(widget))
+        widget->setAccessibleName(bar->orientation() == Qt::Horizontal
+                                      ? QString::fromUtf8("Горизонтальная прокрутка")
+                                      : QString::fromUtf8("Вертикальная прокрутка"));
+}
+
+// The widget's own colours over the designed ones. A palette that sets no colour of its own
+// would resolve to nothing and leave the widget to the desktop's palette.
+void KeepOwnColoursOverDesigned(QWidget* widget, const QPalette& designed) {
+    const QPalette own = widget->palette();
+    widget->setPalette(own.resolveMask() != 0 ? own.resolve(designed) : designed);
+}
+
+}  // namespace
+
 void ApplyDesignedLook(QWidget* window) {
     const QPalette designed = DesignedPalette();
     for (QWidget* child : window->findChildren<QWidget*>()) {
         // A control with a style sheet inherits no palette, and a menu, being a window of its
         // own, only when told to: both take the designed one as their own.
-        if (child->testAttribute(Qt::WA_StyleSheet)) child->setPalette(child->palette().resolve(designed));
+        if (child->testAttribute(Qt::WA_StyleSheet)) KeepOwnColoursOverDesigned(child, designed);
         if (qobject_cast<QMenu*>(child)) child->setAttribute(Qt::WA_WindowPropagation);
+        NameUnnamedParts(child);
     }
-    window->setPalette(window->palette().resolve(designed));
+    KeepOwnColoursOverDesigned(window, designed);
 }
 
 }  // namespace morx

@@ -18,8 +18,9 @@ QPalette DesignedPalette();
 void InstallDesignedPalette();
 
 // Gives a window the designed palette, whatever the application's palette is when it is
-// created. Colours its layout sets itself (a black splash, a green result line) stay. Every
-// window calls it once its controls exist.
+// created; colours its layout sets itself (a black splash, a green result line) stay. Names
+// the menus and scroll bars a screen reader would find unnamed. Every window calls it once
+// its controls exist.
 void ApplyDesignedLook(QWidget* window);
 
 }  // namespace morx
