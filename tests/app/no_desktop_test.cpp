@@ -1,0 +1,87 @@
+// Started where no graphical desktop can be opened, the program says so in one Russian line
+// and exits with code 1; it touches no file. The command-line companion needs no desktop.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The environment of a session without any desktop: nothing names a display or a platform.
+QProcessEnvironment WithoutDesktop() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+struct Run {
+    int exitCode = -1;
+    QString out, err;
+};
+
+Run RunProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class NoDesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void programSaysItNeedsADesktop_data() {
+        QTest::addColumn<QString>("display");  // empty: not set at all
+        QTest::addColumn<QString>("named");    // what the line names
+        QTest::newRow("no display named") << QString() << QStringLiteral("DISPLAY");
+        // A display number no server listens on.
+        QTest::newRow("a display that cannot be opened")
+            << QStringLiteral(":4093") << QString::fromUtf8("«:4093»");
+    }
+
+    void programSaysItNeedsADesktop() {
+        QFETCH(QString, display);
+        QFETCH(QString, named);
+        QTemporaryDir dir;  // a copy of its own, so that a settings file it wrote would show
+        const QString program = dir.filePath(QStringLiteral("morx"));
+        QVERIFY(QFile::copy(QStringLiteral(MORX_PROGRAM), program));
+        QProcessEnvironment environment = WithoutDesktop();
+        if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+        const Run run = RunProgram(program, {}, environment);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);  // one line, and nothing of the toolkit's
+        QVERIFY2(run.err.endsWith(QLatin1Char('\n')), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QString::fromUtf8("графический рабочий стол")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(named), qPrintable(run.err));
+        QVERIFY(!run.err.contains(QRegularExpression(QStringLiteral("[Pp]lugin|Reinstalling|xcb"))));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("morx")});
+    }
+
+    void tableNeedsNoDesktop() {
+        const Run table = RunProgram(QStringLiteral(MORX_TABLE),
+                                     {QStringLiteral("--node"), QStringLiteral("10")}, WithoutDesktop());
+        QCOMPARE(table.exitCode, 0);
+        QVERIFY(table.out.count(QLatin1Char('\n')) > 100);
+
+        QTemporaryDir dir;
+        const QString chart = dir.filePath(QStringLiteral("node10.pdf"));
+        const Run drawn =
+            RunProgram(QStringLiteral(MORX_TABLE),
+                       {QStringLiteral("--chart"), chart, QStringLiteral("--node"), QStringLiteral("10")},
+                       WithoutDesktop());
+        QCOMPARE(drawn.exitCode, 0);
+        QVERIFY(QFile(chart).size() > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(NoDesktopTest)
+#include "no_desktop_test.moc"
