@@ -1,9 +1,18 @@
 #include "app/etched_frame.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
 namespace morx {
+
+bool TEtchedFrame::event(QEvent* event) {
+    // A group box takes the desktop's button-press keys for its check box even when it has
+    // none; some desktops count Enter among them, which would keep Enter from the window.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        return QWidget::event(event);
+    return QGroupBox::event(event);
+}
 
 void TEtchedFrame::paintEvent(QPaintEvent*) {
     constexpr int kCaptionLeft = 7, kCaptionPadding = 2;

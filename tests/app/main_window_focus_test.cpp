@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -93,6 +94,7 @@ private slots:
     void focusMovedToAnotherControlClamps();
     void openingAMenuWithDynamicOutputRewritesNothing();
     void rightButtonOnTheTreeOnlyOpensThePopup();
+    void framesPassEveryKeyOn();
     void toolkitTextsAreRussianWhateverTheLocale();
 };
 
@@ -240,6 +242,28 @@ void MainWindowFocusTest::rightButtonOnTheTreeOnlyOpensThePopup() {
     ClickThroughWindow(w.TreeView1->viewport(), Qt::LeftButton, at);
     QCOMPARE(w.TreeView1->currentItem(), wide);
     QVERIFY(w.State().NodeIndex != before.node);
+}
+
+// Enter in the diameter field reaches the window through the field's frame, whichever keys
+// the desktop counts as pressing a button (a group box takes them for its check box).
+void MainWindowFocusTest::framesPassEveryKeyOn() {
+    Window f;
+    TForm1_d& w = *f.w;
+    for (QWidget* frame : {static_cast<QWidget*>(w.RadioGroup1), static_cast<QWidget*>(w.GroupBox1),
+                           static_cast<QWidget*>(w.GroupBox2)}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            w.Label1->clear();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(frame, &press);
+            QCOMPARE(w.Label1->text(),
+                     QString::fromUtf8("Не верно выбран тип или серия подш-ка."));  // Result ran
+        }
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Select}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(frame, &press);
+            QVERIFY2(!press.isAccepted(), qPrintable(frame->objectName()));  // nobody took it
+        }
+    }
 }
 
 // The tests run with LANG=C: the translation is loaded whatever the locale.
