@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -285,6 +286,12 @@ void MainWindowFocusTest::toolkitTextsAreRussianWhateverTheLocale() {
         QVERIFY2(!text.section(QLatin1Char('\t'), 0, 0).contains(latin), qPrintable(text));  // shortcut aside
     }
     QVERIFY(texts.size() >= 8);  // undo, redo, cut, copy, paste, delete, select all, step up, step down
+
+    // The toolkit's descriptions of a failed file operation too.
+    QTemporaryDir dir;
+    QFile missing(dir.filePath(QStringLiteral("no such folder/MORX.CFG")));
+    QVERIFY(!missing.open(QIODevice::WriteOnly));
+    QVERIFY2(missing.errorString().contains(cyrillic), qPrintable(missing.errorString()));
 }
 
 int main(int argc, char** argv) {
