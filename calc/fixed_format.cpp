@@ -1,9 +1,10 @@
 #include "fixed_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <cstring>
 
 namespace morx {
 
@@ -14,11 +15,12 @@ constexpr int kMaxSignificant = 10;
 
 struct Decimal {
     bool negative = false;
-    std::vector<int> digits;  // significant digits, first non-zero
-    int pointPos = 0;         // number of digits before the decimal point (may be <= 0)
+    int count = 0;     // significant digits held, the first non-zero; none for the value 0
+    int pointPos = 1;  // number of digits before the decimal point (may be <= 0)
+    std::array<char, kExpansionDigits + 1> digits{};  // digit values 0..9, one spare for rounding
 };
 
-// The value's decimal expansion to 18 significant digits (glibc prints exactly).
+// The expansion of any working value to 18 significant digits (glibc prints exactly).
 Decimal Expand(Working value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*Le", kExpansionDigits - 1, value);
@@ -29,51 +31,219 @@ Decimal Expand(Working value) {
         ++p;
     }
     for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') d.digits.push_back(*p - '0');
+        if (*p >= '0' && *p <= '9') d.digits[d.count++] = static_cast<char>(*p - '0');
     d.pointPos = std::atoi(p + 1) + 1;
+    if (value == 0) d.count = 0;
+    return d;
+}
+
+using Wide = unsigned __int128;
+
+// The binary fraction of a value below 1 as a 192-bit fixed-point number, most significant
+// word first; NextDigit multiplies it by 10 and returns the digit that leaves the point.
+struct Fraction {
+    std::uint64_t word[3] = {0, 0, 0};
+
+    // Places `bits` so that its bit 0 weighs 2^-shift (shift 1..192, bits below 2^shift).
+    void Set(std::uint64_t bits, int shift) {
+        const int low = 192 - shift;  // position of bit 0 counted from the bottom of word[2]
+        const int index = 2 - low / 64, offset = low % 64;
+        word[index] |= bits << offset;
+        if (offset && index > 0) word[index - 1] |= bits >> (64 - offset);
+    }
+    bool IsZero() const { return (word[0] | word[1] | word[2]) == 0; }
+    int NextDigit() {
+        if ((word[1] | word[2]) == 0) {  // the usual case: every bit in the top word
+            const Wide t = static_cast<Wide>(word[0]) * 10;
+            word[0] = static_cast<std::uint64_t>(t);
+            return static_cast<int>(t >> 64);
+        }
+        std::uint64_t carry = 0;
+        for (int i = 2; i >= 0; --i) {
+            const Wide t = static_cast<Wide>(word[i]) * 10 + carry;
+            word[i] = static_cast<std::uint64_t>(t);
+            carry = static_cast<std::uint64_t>(t >> 64);
+        }
+        return static_cast<int>(carry);
+    }
+};
+
+constexpr std::uint64_t kPow10[] = {1,
+                                    10,
+                                    100,
+                                    1000,
+                                    10000,
+                                    100000,
+                                    1000000,
+                                    10000000,
+                                    100000000,
+                                    1000000000,
+                                    10000000000,
+                                    100000000000,
+                                    1000000000000,
+                                    10000000000000,
+                                    100000000000000,
+                                    1000000000000000,
+                                    10000000000000000,
+                                    100000000000000000,
+                                    1000000000000000000};
+
+// Writes the 18 digits of a number below 10^18, in two independent halves.
+void WriteDigits(Decimal& d, std::uint64_t digits) {
+    std::uint64_t high = digits / kPow10[9], low = digits % kPow10[9];
+    for (int i = 8; i >= 0; --i, high /= 10, low /= 10) {
+        d.digits[i] = static_cast<char>(high % 10);
+        d.digits[i + 9] = static_cast<char>(low % 10);
+    }
+    d.count = kExpansionDigits;
+}
+
+// The usual magnitudes (2^-25 to 2^39): an integer part below 2^39 and a fraction of at most
+// 64 bits (`fraction` / 2^64). The 19 leading digits come from one 64 x 64-bit product.
+Decimal ExpandSmall(Decimal d, std::uint64_t integer, std::uint64_t fraction) {
+    int digits = 0;  // of the integer part
+    while (digits < 12 && integer >= kPow10[digits]) ++digits;
+    d.pointPos = digits;
+    if (integer == 0) {  // leading zeros after the point, then the first significant digit
+        do {
+            const Wide t = static_cast<Wide>(fraction) * 10;
+            fraction = static_cast<std::uint64_t>(t);
+            integer = static_cast<std::uint64_t>(t >> 64);
+            --d.pointPos;
+        } while (integer == 0);
+        ++d.pointPos;
+        digits = 1;
+    }
+    const int rest = kExpansionDigits + 1 - digits;
+    const Wide scaled = static_cast<Wide>(fraction) * kPow10[rest];
+    const std::uint64_t held = integer * kPow10[rest] + static_cast<std::uint64_t>(scaled >> 64);
+    const bool sticky = static_cast<std::uint64_t>(scaled) != 0;
+    std::uint64_t rounded = held / 10;
+    const int guard = static_cast<int>(held % 10);
+    if (guard > 5 || (guard == 5 && (sticky || (rounded & 1)))) ++rounded;
+    if (rounded == kPow10[kExpansionDigits]) {  // 999... became 1000...: one more integer digit
+        rounded = kPow10[kExpansionDigits - 1];
+        ++d.pointPos;
+    }
+    WriteDigits(d, rounded);
+    return d;
+}
+
+// The exact expansion of a Real6 to 18 significant digits, rounded to nearest with a tie to
+// the even digit as the working-value expansion rounds. value = m * 2^k, m below 2^40 and
+// k from -167 to 87, so the integer part fits 128 bits and the fraction 192.
+Decimal Expand(Real6 value) {
+    Decimal d;
+    const Real6::Bytes& b = value.bytes();
+    if (b[0] == 0) return d;
+    std::uint64_t m = 0;
+    for (int i = 5; i >= 1; --i) m = (m << 8) | b[i];
+    d.negative = (m >> 39) & 1;
+    m = (m & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{1} << 39);
+    const int k = b[0] - 129 - 39;
+
+    Wide integer = 0;
+    Fraction fraction;
+    if (k >= 0) {
+        integer = static_cast<Wide>(m) << k;
+    } else {
+        const int shift = -k;
+        if (shift < 40) integer = m >> shift;
+        fraction.Set(shift < 40 ? m & ((std::uint64_t{1} << shift) - 1) : m, shift);
+    }
+
+    if (k < 0 && k >= -64) return ExpandSmall(d, static_cast<std::uint64_t>(integer), fraction.word[0]);
+
+    // Up to 19 significant digits: 18 and the one that decides their rounding, and whether
+    // anything non-zero follows that one.
+    constexpr int kHeld = kExpansionDigits + 1;
+    char held[kHeld];
+    int count = 0;
+    bool sticky = false;
+    if (integer != 0) {
+        char reversed[40];
+        int n = 0;
+        while (integer > UINT64_MAX) {
+            reversed[n++] = static_cast<char>(integer % 10);
+            integer /= 10;
+        }
+        for (auto small = static_cast<std::uint64_t>(integer); small != 0; small /= 10)
+            reversed[n++] = static_cast<char>(small % 10);
+        d.pointPos = n;
+        for (int i = n - 1; i >= 0; --i) {
+            if (count < kHeld) {
+                held[count++] = reversed[i];
+            } else if (reversed[i] != 0) {
+                sticky = true;
+            }
+        }
+    } else {
+        d.pointPos = 0;
+        while (!fraction.IsZero()) {  // leading zeros after the point
+            const int digit = fraction.NextDigit();
+            if (digit != 0) {
+                held[count++] = static_cast<char>(digit);
+                break;
+            }
+            --d.pointPos;
+        }
+    }
+    while (count < kHeld && !fraction.IsZero()) held[count++] = static_cast<char>(fraction.NextDigit());
+    sticky = sticky || !fraction.IsZero();
+    while (count < kHeld) held[count++] = 0;
+
+    const char guard = held[kExpansionDigits];
+    bool up = guard > 5 || (guard == 5 && (sticky || (held[kExpansionDigits - 1] & 1)));
+    for (int i = kExpansionDigits - 1; i >= 0; --i) {
+        d.digits[i] = static_cast<char>(held[i] + (up ? 1 : 0));
+        up = d.digits[i] == 10;
+        if (up) d.digits[i] = 0;
+    }
+    if (up) {  // 999... became 1000...: one more integer digit
+        d.digits[0] = 1;
+        ++d.pointPos;
+    }
+    d.count = kExpansionDigits;
     return d;
 }
 
 // Keeps the first `keep` digits, rounding half away from zero; keep may be <= 0.
 void RoundTo(Decimal& d, int keep) {
-    if (keep >= static_cast<int>(d.digits.size())) return;
+    if (keep >= d.count) return;
     const bool up = keep >= 0 && d.digits[keep] >= 5;
-    d.digits.resize(keep < 0 ? 0 : keep);
+    d.count = std::max(keep, 0);
     if (!up) return;
     int i = keep - 1;
     while (i >= 0 && d.digits[i] == 9) d.digits[i--] = 0;
     if (i >= 0) {
         ++d.digits[i];
-    } else {
-        d.digits.insert(d.digits.begin(), 1);
+    } else {  // all nines: a new leading 1
+        std::memmove(d.digits.data() + 1, d.digits.data(), d.count);
+        d.digits[0] = 1;
+        ++d.count;
         ++d.pointPos;
     }
 }
 
-std::string ExponentForm(const Decimal& d, std::string_view separator) {
-    std::string out = d.negative ? "-" : "";
+void AppendExponentForm(std::string& out, const Decimal& d, std::string_view separator) {
+    if (d.negative) out += '-';
     out += static_cast<char>('0' + d.digits[0]);
     out += separator;
-    for (int i = 1; i < kMaxSignificant; ++i)
-        out += static_cast<char>('0' + (i < static_cast<int>(d.digits.size()) ? d.digits[i] : 0));
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E+%02d", d.pointPos - 1);
-    return out + exp;
+    for (int i = 1; i < kMaxSignificant; ++i) out += static_cast<char>('0' + (i < d.count ? d.digits[i] : 0));
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E+%02d", d.pointPos - 1);
+    out += exponent;
 }
 
-}  // namespace
-
-std::string FormatFixed(Working value, int decimals, std::string_view separator) {
-    Decimal d = Expand(value);
-    if (value == 0) d.digits.clear();
+void AppendDecimal(std::string& out, Decimal d, int decimals, std::string_view separator) {
     RoundTo(d, std::min(d.pointPos + decimals, kMaxSignificant));
-    if (d.pointPos > kMaxSignificant && !d.digits.empty()) return ExponentForm(d, separator);
+    if (d.pointPos > kMaxSignificant && d.count > 0) return AppendExponentForm(out, d, separator);
 
     auto digitAt = [&](int pos) {  // pos counts from the first significant digit
-        return pos >= 0 && pos < static_cast<int>(d.digits.size()) ? char('0' + d.digits[pos]) : '0';
+        return pos >= 0 && pos < d.count ? static_cast<char>('0' + d.digits[pos]) : '0';
     };
-    const bool zero = d.digits.empty();
-    std::string out = d.negative && !zero ? "-" : "";
+    const bool zero = d.count == 0;
+    if (d.negative && !zero) out += '-';
     if (zero || d.pointPos <= 0) {
         out += '0';
     } else {
@@ -83,11 +253,23 @@ std::string FormatFixed(Working value, int decimals, std::string_view separator)
         out += separator;
         for (int i = 0; i < decimals; ++i) out += zero ? '0' : digitAt(d.pointPos + i);
     }
+}
+
+}  // namespace
+
+std::string FormatFixed(Working value, int decimals, std::string_view separator) {
+    std::string out;
+    AppendDecimal(out, Expand(value), decimals, separator);
     return out;
 }
 
+void AppendFixed(std::string& out, Real6 value, int decimals, std::string_view separator) {
+    AppendDecimal(out, Expand(value), decimals, separator);
+}
+
 std::string FormatCapacity(Real6 capacity, std::string_view separator) {
-    std::string text = FormatFixed(capacity.value(), 2, separator);
+    std::string text;
+    AppendFixed(text, capacity, 2, separator);
     if (text.find('E') != std::string::npos) return text;  // exponent form has no decimals to trim
     if (!text.empty() && text.back() == '0') {
         text.pop_back();

@@ -10,10 +10,15 @@ namespace morx {
 
 // A minus sign for a negative value, the integer part without grouping (at least one
 // digit), the separator, then exactly `decimals` digits. The value's decimal expansion is
-// taken to 18 significant digits and rounded half away from zero at the last shown
-// decimal, keeping at most 10 significant digits. Integer parts of more than 10 digits
-// cannot be shown that way and come out in exponent form ("1,234567890E+12").
+// taken to 18 significant digits (rounded to nearest, a tie to the even digit) and rounded
+// half away from zero at the last shown decimal, keeping at most 10 significant digits.
+// Integer parts of more than 10 digits cannot be shown that way and come out in exponent
+// form ("1,234567890E+12").
 std::string FormatFixed(Working value, int decimals, std::string_view separator);
+
+// The same text of a Real6, appended to `out`: worked out exactly in integers from the
+// Real6's bits, with no floating-point formatting and no allocation once `out` has room.
+void AppendFixed(std::string& out, Real6 value, int decimals, std::string_view separator);
 
 // A capacity with two decimals, zero decimals removed: 10 -> "10", 2.5 -> "2,5", 2.05 -> "2,05".
 std::string FormatCapacity(Real6 capacity, std::string_view separator);

@@ -24,9 +24,11 @@ bool CalculateForce(MainState& state, std::int32_t d) {
 }
 
 void OutputForce(MainState& state, bool found) {
-    state.ForceText = FormatFixed(state.ForceValue.value(), 3, state.DecimalSeparator);
+    // Written into the texts' own buffers: after the first run no allocation remains.
+    state.ForceText.clear();
+    AppendFixed(state.ForceText, state.ForceValue, 3, state.DecimalSeparator);
     if (found && state.ForceValue.value() > 0) {
-        state.Label1Caption = kForcePrefix + state.ForceText + kTonnesSuffix;
+        state.Label1Caption.assign(kForcePrefix).append(state.ForceText).append(kTonnesSuffix);
     } else {
         state.ForceText.clear();
         state.Label1Caption = kForceNotDetermined;
