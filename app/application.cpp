@@ -7,7 +7,9 @@
 #include <QTranslator>
 #include <exception>
 
+#include "app/program_style.h"
 #include "docs/program_title.h"
+#include "resources/bundled_picture.h"
 #include "resources/font_substitutions.h"
 #include "resources/window_look.h"
 #include "settings/file_size_limit.h"
@@ -37,13 +39,14 @@ Application::Application(int& argc, char** argv) : DesktopGuard(argc, argv), QAp
     DesktopOpened();
     ReportFileSizeLimitAsAnError();  // a save beyond the limit shows its error box
     InstallToolkitTranslation(*this);
+    setStyle(new ProgramStyle);  // the application owns it
     InstallFontSubstitutions();
     // The program's system font: menus, hints and boxes read like the windows, and one
     // font family serves the whole start-up.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     InstallDesignedPalette();
     setApplicationName(QString::fromUtf8(kProgramTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/images/program.ico")));
+    setWindowIcon(ProgramIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -259,7 +260,12 @@ void TForm1_d::F11Click() { ShowDocument("Help.rtf", "Помощь."); }
 void TForm1_d::N20Click() { ShowDocument("Metod.rtf", "О методе."); }
 
 void TForm1_d::ShowDocument(const char* fileName, const char* caption) {
-    if (viewer_) viewer_->ShowDocument(this, QString::fromUtf8(fileName), QString::fromUtf8(caption));
+    if (!viewer_) {
+        viewer_ = std::make_unique<TForm4>();
+        // The documents lie beside the settings file: both in the program's folder.
+        viewer_->documentDir = QFileInfo(settingsPath_).absolutePath();
+    }
+    viewer_->ShowDocument(this, QString::fromUtf8(fileName), QString::fromUtf8(caption));
 }
 
 void TForm1_d::N9Click() {

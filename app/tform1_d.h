@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "calc/main_state.h"
 #include "calc/result_command.h"
@@ -30,8 +31,6 @@ public:
                       QWidget* parent = nullptr);
     ~TForm1_d() override;
 
-    // The document viewer of the window set, created after this window.
-    void SetViewer(TForm4* viewer) { viewer_ = viewer; }
     MainState& State() { return state_; }
 
     QMenu* PopupMenu1;  // the tree's right-button menu: N1, N2
@@ -83,7 +82,9 @@ private:
     QString settingsPath_;
     ResultFunction resultCommand_;
     HintSwitch* hints_;
-    TForm4* viewer_ = nullptr;
+    // The document viewer, built when the first document is shown and reused for every
+    // later one; nothing else uses it, so start-up does not build it.
+    std::unique_ptr<TForm4> viewer_;
 };
 
 }  // namespace morx

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "docs/program_title.h"
+#include "resources/bundled_picture.h"
 #include "resources/glyph_icon.h"
 #include "resources/window_look.h"
 #include "resources/window_placement.h"
@@ -32,6 +33,7 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setupUi(this);
+    setWindowIcon(ProgramIcon());
     // A title bar with no buttons at all: no system menu, no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());

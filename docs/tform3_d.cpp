@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "docs/program_title.h"
+#include "resources/bundled_picture.h"
 #include "resources/window_look.h"
 #include "resources/window_placement.h"
 
@@ -69,6 +70,11 @@ TForm3_d::TForm3_d(QWidget* parent) : TForm3_d(RandomSource{}, parent) {}
 
 TForm3_d::TForm3_d(RandomSource random, QWidget* parent) : QDialog(parent), random_(std::move(random)) {
     setupUi(this);
+    setWindowIcon(ProgramIcon());
+    const auto images = Images();
+    for (std::size_t i = 0; i < images.size(); ++i)
+        images[i]->setPixmap(
+            BundledPixmap(QStringLiteral(":/images/splash%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0'))));
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
 

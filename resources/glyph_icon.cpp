@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "resources/bundled_picture.h"
+
 namespace morx {
 namespace {
 
@@ -20,7 +22,7 @@ QPixmap Transparent(const QImage& half, QRgb background) {
 }  // namespace
 
 QIcon GlyphIcon(const QString& resourcePath) {
-    const QImage glyph(resourcePath);
+    const QImage glyph = BundledImage(resourcePath);
     QIcon icon;
     if (glyph.isNull()) return icon;
     const int side = glyph.width() / 2;

@@ -519,27 +519,43 @@ void OnNextModal(std::function<void(T*)> user) {
     });
 }
 
+// The viewers among the top-level windows.
+QList<TForm4*> Viewers() {
+    QList<TForm4*> viewers;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<TForm4*>(window)) viewers << viewer;
+    return viewers;
+}
+
+// The viewer is built at the first document that is shown, from the program's folder (the
+// settings file's), and reused for every later one.
 void MainWindowTest::helpAndMethodOpenTheViewer() {
     Fixture f;
     TForm1_d& w = f.w();
-    TForm4 viewer;
-    viewer.documentDir = f.dir.path();
-    w.SetViewer(&viewer);
     QFile help(f.dir.filePath("Help.rtf"));
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.write("{\\rtf1\\ansi Help text\\par}");
     help.close();
+    QVERIFY(Viewers().isEmpty());
 
     Choose(w.N20);  // no Metod.rtf: nothing happens
-    QVERIFY(!viewer.isVisible());
     QVERIFY(w.isEnabled());
+    for (const TForm4* viewer : Viewers()) QVERIFY(!viewer->isVisible());
 
-    QTest::keyClick(w.SpinEdit1, Qt::Key_F1);
-    QVERIFY(viewer.isVisible());
-    QCOMPARE(viewer.windowTitle(), QString::fromUtf8("Помощь."));
-    QVERIFY(!w.isEnabled());
-    viewer.close();
-    QVERIFY(w.isEnabled());
+    TForm4* first = nullptr;
+    for (int opening = 0; opening < 2; ++opening) {
+        QTest::keyClick(w.SpinEdit1, Qt::Key_F1);
+        QCOMPARE(Viewers().size(), 1);
+        TForm4* viewer = Viewers().front();
+        if (!first) first = viewer;
+        QCOMPARE(viewer, first);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), QString::fromUtf8("Помощь."));
+        QCOMPARE(viewer->RichEdit1->toPlainText().trimmed(), QStringLiteral("Help text"));
+        QVERIFY(!w.isEnabled());
+        viewer->close();
+        QVERIFY(w.isEnabled());
+    }
 }
 
 void MainWindowTest::aboutBoxIsCreatedShownAndDestroyedAtEachOpening() {

@@ -1,7 +1,8 @@
 // Runs the program's own start-up sequence and plays the user: it leaves the splash with
 // Esc ("exit") or starts with Enter ("start"), then closes the main window with Esc. It
 // prints every window of class Qt::Window or Qt::Dialog in the order of creation, whether
-// the settings file existed at that moment, and every showing of such a window.
+// the settings file existed at that moment, and every showing of such a window; at the end
+// (where the system shows it) which image plugins the run loaded.
 // test_startup runs copies of it in empty directories.
 
 #include <QApplication>
@@ -57,6 +58,22 @@ public:
     }
 };
 
+#ifndef _WIN32
+// The toolkit's image plugins mapped into this process, by file name; "none" when there is none.
+QString LoadedImagePlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList plugins;
+    if (maps.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const int at = line.indexOf("/imageformats/");
+            const QString name = QString::fromLocal8Bit(line.mid(at + 14));
+            if (at >= 0 && !plugins.contains(name)) plugins << name;
+        }
+    }
+    return plugins.isEmpty() ? QStringLiteral("none") : plugins.join(QLatin1Char(' '));
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,5 +105,8 @@ int main(int argc, char** argv) {
                                                : line));
     }
     std::printf("exit %d\n", code);
+#ifndef _WIN32
+    std::printf("image plugins loaded: %s\n", qPrintable(LoadedImagePlugins()));
+#endif
     return code;
 }

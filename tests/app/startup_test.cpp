@@ -19,22 +19,25 @@ void StartupTest::windowsInOrder_data() {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("settingsFile");
+    // Every picture of the splash and the main window is decoded by a built-in handler: no
+    // image plugin is loaded for them.
+#ifndef _WIN32
+    const QStringList plugins = {QStringLiteral("image plugins loaded: none")};
+#else
+    const QStringList plugins;
+#endif
     QTest::newRow("leaving at the splash creates nothing else and touches no file")
         << "exit"
-        << QStringList{"created morx::TForm3_d, settings file absent", "shown morx::TForm3_d", "exit 0"}
+        << QStringList{"created morx::TForm3_d, settings file absent", "shown morx::TForm3_d", "exit 0"} +
+               plugins
         << false;
-    // The main window loads the settings (creating the file) while hidden, before the other
-    // windows exist, and is shown only after all of them.
-    QTest::newRow("starting creates the window set in order")
+    // The main window loads the settings (creating the file) while hidden and is shown
+    // after its creation; no other window is built before the user asks for one.
+    QTest::newRow("starting creates the main window alone")
         << "start"
-        << QStringList{"created morx::TForm3_d, settings file absent",
-                       "shown morx::TForm3_d",
-                       "created morx::TForm1_d, settings file absent",
-                       "created morx::TForm2, settings file present",
-                       "created morx::TForm4, settings file present",
-                       "created morx::TForm5, settings file present",
-                       "shown morx::TForm1_d",
-                       "exit 0"}
+        << QStringList{"created morx::TForm3_d, settings file absent", "shown morx::TForm3_d",
+                       "created morx::TForm1_d, settings file absent", "shown morx::TForm1_d", "exit 0"} +
+               plugins
         << true;
 }
 
