@@ -57,7 +57,7 @@ void SelectPuller(MainState& state, std::int32_t d) {
     if (state.PullerText.empty()) {
         state.Label1Caption.clear();
     } else if (CharacterCount(state.PullerText) <= kLongestCapacityText) {
-        state.Label1Caption = kPullerPrefix + state.PullerText + kTonnesSuffix;
+        state.Label1Caption.assign(kPullerPrefix).append(state.PullerText).append(kTonnesSuffix);
     } else {
         state.Label1Caption = state.PullerText;
     }

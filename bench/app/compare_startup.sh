@@ -1,32 +1,28 @@
 #!/usr/bin/env bash
-# Runs bench_startup and bench_floor alternately (default 10 times each) and prints the
-# median wall time and peak resident memory of each, and their ratios.
+# Runs bench_startup, bench_splash and bench_floor in turn (default 10 times each) and prints
+# the median wall time and peak resident memory of each, and their ratios to the floor.
 #   bench/app/compare_startup.sh BUILD_DIR [RUNS]
 # The platform is whatever QT_QPA_PLATFORM says (offscreen for a machine without display).
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../whole_process.sh"
 build=${1:?usage: compare_startup.sh BUILD_DIR [RUNS]}
 runs=${2:-10}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+MEASURE_DIR=$(mktemp -d)
+trap 'rm -rf "$MEASURE_DIR"' EXIT
+programs=(bench_startup bench_splash bench_floor)
 # Copies in a directory of their own: the start-up program creates its settings file there.
-cp "$build/bench/app/bench_startup" "$build/bench/app/bench_floor" "$work/"
-
-measure() {  # prints "seconds kilobytes" of one run
-  local start end
-  start=$(date +%s.%N)
-  /usr/bin/time -f '%M' -o "$work/time" "$work/$1" >/dev/null 2>&1
-  end=$(date +%s.%N)
-  echo "$(echo "$end - $start" | bc) $(cat "$work/time")"
-}
-median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+for p in "${programs[@]}"; do cp "$build/bench/app/$p" "$MEASURE_DIR/"; done
 
 for _ in $(seq "$runs"); do
-  measure bench_startup >>"$work/startup"
-  measure bench_floor >>"$work/floor"
+  for p in "${programs[@]}"; do measure "$MEASURE_DIR/$p" >>"$MEASURE_DIR/$p.runs"; done
 done
-st=$(cut -d' ' -f1 "$work/startup" | median); sm=$(cut -d' ' -f2 "$work/startup" | median)
-ft=$(cut -d' ' -f1 "$work/floor" | median);   fm=$(cut -d' ' -f2 "$work/floor" | median)
-printf '%-14s %10s %12s\n' program "wall s" "peak RSS kB"
-printf '%-14s %10.4f %12s\n' bench_startup "$st" "$sm" bench_floor "$ft" "$fm"
-awk -v st="$st" -v ft="$ft" -v sm="$sm" -v fm="$fm" \
-  'BEGIN {printf "ratio          %10.2f %12.2f\n", (ft > 0 ? st / ft : 0), sm / fm}'
+ft=$(cut -d' ' -f1 "$MEASURE_DIR/bench_floor.runs" | median)
+fm=$(cut -d' ' -f2 "$MEASURE_DIR/bench_floor.runs" | median)
+printf '%-14s %10s %12s %12s %12s\n' program "wall s" "peak RSS kB" "wall ratio" "RSS ratio"
+for p in "${programs[@]}"; do
+  t=$(cut -d' ' -f1 "$MEASURE_DIR/$p.runs" | median)
+  m=$(cut -d' ' -f2 "$MEASURE_DIR/$p.runs" | median)
+  awk -v p="$p" -v t="$t" -v m="$m" -v ft="$ft" -v fm="$fm" \
+    'BEGIN {printf "%-14s %10.4f %12d %12.2f %12.2f\n", p, t, m, t / ft, m / fm}'
+done

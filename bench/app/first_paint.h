@@ -15,8 +15,9 @@ public:
         if (!painted_ && event->type() == QEvent::Paint) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && qobject_cast<Window*>(widget->window())) {
-                painted_ = true;  // the rest of this repaint completes before the queued quit
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                painted_ = true;  // the rest of this repaint completes before the queued exit
+                // exit(), not quit(): it also ends a modal window's loop, such as the splash's.
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             }
         }
         return false;

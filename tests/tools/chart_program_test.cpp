@@ -38,7 +38,7 @@ TEST(ChartProgram, OnlyTheChartLoadsTheGraphicsToolkit) {
              {"--all"}, {"--node", "10", "--designations"}, {"--hints", "40"}, {"--help"}}) {
         const auto run = RunTable(args, environment);
         ASSERT_EQ(run.exitCode, 0) << args[0];
-        EXPECT_NE(run.err.find("libstdc++"), std::string::npos) << "the loader reported nothing";
+        EXPECT_NE(run.err.find("libc.so"), std::string::npos) << "the loader reported nothing";
         EXPECT_EQ(run.err.find("libQt6"), std::string::npos) << args[0];
     }
     const auto chart = RunTable({"--chart", folder.path + "/chart.pdf", "--node", "10"}, environment);

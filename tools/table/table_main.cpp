@@ -49,9 +49,9 @@ int main(int argc, char** argv) {
     } else if (options->hintsDiameter) {
         WriteHints(std::cout, *options->hintsDiameter);
     } else if (options->values) {
-        WriteValues(std::cout, BuildRows(*options));
+        WriteValues(std::cout, *options);
     } else {
-        WriteTsv(std::cout, BuildRows(*options), options->designations);
+        WriteTsv(std::cout, *options);
     }
     return OutputExitCode(output.Finish(), options->help      ? "the usage"
                                            : options->version ? "the version"

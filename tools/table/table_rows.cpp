@@ -8,9 +8,13 @@ namespace morx::table {
 
 namespace {
 
-TableRow Row(const TableOptions& options, const CatalogueNode& node, Fit fit, const std::string& text) {
+// Fills `row` for the node, fit and field text; its texts keep their buffers.
+void FillRow(TableRow& row, const TableOptions& options, const CatalogueNode& node, Fit fit,
+             const std::string& text) {
     MainState state = Selection(options, node, fit, text);
-    TableRow row{node.index, fit, text, {}, {}, {}, {}, {}, {}};
+    row.node = node.index;
+    row.fit = fit;
+    row.diameter = text;
     state.N15Checked = false;
     state.N16Checked = true;
     ResultCommand(state);
@@ -26,7 +30,6 @@ TableRow Row(const TableOptions& options, const CatalogueNode& node, Fit fit, co
         row.designations = state.Label3Caption;
         row.gost = state.Label3Hint;
     }
-    return row;
 }
 
 }  // namespace
@@ -61,20 +64,29 @@ const char* FitName(Fit fit) {
     return "k6";
 }
 
-std::vector<TableRow> BuildRows(const TableOptions& options) {
-    std::vector<TableRow> rows;
+void ForEachRow(const TableOptions& options, const std::function<void(const TableRow&)>& take) {
+    TableRow row{};
+    std::string text;
     for (const CatalogueNode& node : Catalogue()) {
         if (options.node ? node.index != *options.node : !node.series) continue;
         for (Fit fit : kFits) {
             if (options.diameterText) {
-                rows.push_back(Row(options, node, fit, *options.diameterText));
+                FillRow(row, options, node, fit, *options.diameterText);
+                take(row);
                 continue;
             }
             for (std::int32_t d = node.dMin; d <= node.dMax; d += 5) {
-                rows.push_back(Row(options, node, fit, std::to_string(d)));
+                text = std::to_string(d);
+                FillRow(row, options, node, fit, text);
+                take(row);
             }
         }
     }
+}
+
+std::vector<TableRow> BuildRows(const TableOptions& options) {
+    std::vector<TableRow> rows;
+    ForEachRow(options, [&rows](const TableRow& row) { rows.push_back(row); });
     return rows;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct TableRow {
 // Rows by node, then fit (n6, m6, k6), then d from the node's minimum to its maximum in
 // steps of 5; with --d one row per fit for that text.
 std::vector<TableRow> BuildRows(const TableOptions& options);
+
+// The same rows, handed to `take` one at a time in that order (one row object, refilled), so
+// that printing the whole catalogue neither holds it all nor allocates for every row.
+void ForEachRow(const TableOptions& options, const std::function<void(const TableRow&)>& take);
 
 const char* FitName(Fit fit);
 

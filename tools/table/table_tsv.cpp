@@ -1,17 +1,22 @@
 #include "table_tsv.h"
 
+#include <string>
+
 #include "reference/fit_deviations.h"
 
 namespace morx::table {
 
-void WriteTsv(std::ostream& out, const std::vector<TableRow>& rows, bool designations) {
+void WriteTsv(std::ostream& out, const TableOptions& options) {
+    const bool designations = options.designations;
     out << "node\tfit\td\tforce\tpuller" << (designations ? "\tdesignations\tgost" : "") << '\n';
-    for (const TableRow& row : rows) {
-        out << row.node << '\t' << FitName(row.fit) << '\t' << row.diameter << '\t' << row.force << '\t'
-            << row.puller;
-        if (designations) out << '\t' << row.designations << '\t' << row.gost;
-        out << '\n';
-    }
+    std::string line;  // one write per row, from one buffer
+    ForEachRow(options, [&](const TableRow& row) {
+        line.assign(std::to_string(row.node)).append(1, '\t').append(FitName(row.fit)).append(1, '\t');
+        line.append(row.diameter).append(1, '\t').append(row.force).append(1, '\t').append(row.puller);
+        if (designations) line.append(1, '\t').append(row.designations).append(1, '\t').append(row.gost);
+        line += '\n';
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    });
 }
 
 void WriteHints(std::ostream& out, std::int32_t d) {

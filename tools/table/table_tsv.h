@@ -8,7 +8,8 @@
 
 namespace morx::table {
 
-void WriteTsv(std::ostream& out, const std::vector<TableRow>& rows, bool designations);
+// The rows of the options, each written as it is made.
+void WriteTsv(std::ostream& out, const TableOptions& options);
 
 // The n6, m6 and k6 hints of a diameter on one line; empty texts when it is in no row.
 void WriteHints(std::ostream& out, std::int32_t d);

@@ -18,13 +18,13 @@ std::string_view PullerValue(const std::string& pullerText) {
 
 }  // namespace
 
-void WriteValues(std::ostream& out, const std::vector<TableRow>& rows) {
+void WriteValues(std::ostream& out, const TableOptions& options) {
     out << "node\ttype\tseries\tfit\td\tforce_t\tpuller_t\n";
-    for (const TableRow& row : rows) {
+    ForEachRow(options, [&out](const TableRow& row) {
         const CatalogueNode& node = Catalogue()[static_cast<std::size_t>(row.node)];
         out << row.node << '\t' << TypeCaption(node) << '\t' << node.caption << '\t' << FitName(row.fit)
             << '\t' << row.diameter << '\t' << row.forceText << '\t' << PullerValue(row.pullerText) << '\n';
-    }
+    });
 }
 
 }  // namespace morx::table

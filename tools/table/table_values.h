@@ -3,14 +3,14 @@
 // with a point.
 
 #include <ostream>
-#include <vector>
 
 #include "table_rows.h"
 
 namespace morx::table {
 
-// Columns node, type, series, fit, d, force_t, puller_t. The rows must have been built with
-// the decimal separator "."; the numbers are the core's own texts behind the result lines.
-void WriteValues(std::ostream& out, const std::vector<TableRow>& rows);
+// Columns node, type, series, fit, d, force_t, puller_t, for the rows of the options, each
+// written as it is made. The options must give the decimal separator "."; the numbers are
+// the core's own texts behind the result lines.
+void WriteValues(std::ostream& out, const TableOptions& options);
 
 }  // namespace morx::table
