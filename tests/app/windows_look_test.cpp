@@ -171,17 +171,18 @@ void WindowsLookTest::darkDesktopKeepsTheTextsReadable() {
     TypeDiameter(w, QStringLiteral("40"));
     QTest::keyClick(w.SpinEdit1, Qt::Key_Return);
     QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
-    w.TreeView1->setFocus();  // the field's text unselected, as it reads
+    QLineEdit* field = w.SpinEdit1->findChild<QLineEdit*>();
+    field->deselect();  // Enter selects the text; the figure is for the text as it stands
     const QImage picture = w.centralWidget()->grab().toImage();
     const auto area = [&w](QWidget* control) {
         return QRect(control->mapTo(w.centralWidget(), QPoint(0, 0)), control->size());
     };
-    const double field = TextContrast(picture, area(w.SpinEdit1->findChild<QLineEdit*>()));
+    const double fieldText = TextContrast(picture, area(field));
     const double result = TextContrast(picture, area(w.Label1));
     const double fit = TextContrast(picture, area(w.RadioButton2).adjusted(16, 0, 0, 0));  // past the circle
-    qInfo("contrast on a dark desktop: diameter field %.2f:1, result line %.2f:1, fit caption %.2f:1", field,
-          result, fit);
-    QVERIFY2(field >= 4.5, qPrintable(QString::number(field)));
+    qInfo("contrast on a dark desktop: diameter field %.2f:1, result line %.2f:1, fit caption %.2f:1",
+          fieldText, result, fit);
+    QVERIFY2(fieldText >= 4.5, qPrintable(QString::number(fieldText)));
     QVERIFY2(result >= 3.0, qPrintable(QString::number(result)));
     QVERIFY2(fit >= 4.5, qPrintable(QString::number(fit)));
 }
