@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/designation_finder_dialog.h"
 #include "app/hint_switch.h"
 #include "app/left_button_selection.h"
 #include "calc/catalogue.h"
@@ -35,6 +36,13 @@ std::int32_t AbsoluteIndex(QTreeWidgetItem* node) {
     std::int32_t index = 0;
     for (QTreeWidgetItemIterator it(node->treeWidget()); *it != node; ++it) ++index;
     return index;
+}
+
+// The node at a depth-first pre-order position; nullptr past the last node.
+QTreeWidgetItem* NodeItem(QTreeWidget* tree, std::int32_t index) {
+    QTreeWidgetItemIterator it(tree);
+    for (std::int32_t at = 0; *it && at < index; ++at) ++it;
+    return *it;
 }
 
 }  // namespace
@@ -87,6 +95,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     });
     connect(bbOk, &QPushButton::clicked, this, &TForm1_d::bbOkClick);
     connect(N17, &QAction::triggered, this, &TForm1_d::bbOkClick);
+    connect(FindByDesignation, &QAction::triggered, this, &TForm1_d::FindByDesignationClick);
     connect(bbClose, &QPushButton::clicked, this, &TForm1_d::bbCloseClick);
     connect(N12, &QAction::triggered, this, &TForm1_d::bbCloseClick);
     connect(N1, &QAction::triggered, this, &TForm1_d::N1Click);
@@ -195,6 +204,26 @@ void TForm1_d::bbOkClick() {
     ControlsToState();
     resultCommand_(state_);
     StateToControls();
+}
+
+void TForm1_d::FindByDesignationClick() {
+    DesignationFinderDialog finder(state_.N7Checked, this);
+    if (finder.exec() == QDialog::Accepted && finder.Chosen())
+        ShowFoundBearing(finder.Chosen()->node, finder.Chosen()->d);
+}
+
+// What a user does by hand: open the branches above the series, click it, type the bore.
+// The tree's and the field's own handlers then set the range, the designation line, the
+// fit hints and, with dynamic output on, the result; the fit stays as it is.
+void TForm1_d::ShowFoundBearing(std::int32_t nodeIndex, std::int32_t d) {
+    QTreeWidgetItem* node = NodeItem(TreeView1, nodeIndex);
+    if (!node) return;
+    for (QTreeWidgetItem* up = node->parent(); up; up = up->parent()) up->setExpanded(true);
+    TreeView1->scrollToItem(node);
+    TreeView1->setCurrentItem(node);  // runs TreeView1Changing, as a click does
+    SpinEdit1->setValue(d);           // a changed text runs SpinEdit1Change
+    // Also when neither the node nor the bore changed, the line shows the chosen bearing's result.
+    if (state_.DynamicOutput) bbOkClick();
 }
 
 void TForm1_d::bbCloseClick() { close(); }

@@ -46,6 +46,7 @@ public:
     void RadioButton3Click();                       // fit k6
     void bbOkClick();                               // "Результат"
     void bbCloseClick();                            // "Выход"
+    void FindByDesignationClick();  // "Управление → Найти по обозначению...", Ctrl+F
     // The two pairs differ on purpose: the pop-up's (N1, N2) collapses or expands the tree
     // and then rebuilds the designation line from the node and diameter, passing the
     // controls through the state and back; the main menu's (N8, N10) touches the tree only.
@@ -76,6 +77,7 @@ private:
     void ControlsToState();
     void StateToControls();
     void FillCatalogue();
+    void ShowFoundBearing(std::int32_t nodeIndex, std::int32_t d);
     void ShowDocument(const char* fileName, const char* caption);
 
     MainState state_;

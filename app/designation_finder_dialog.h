@@ -1,0 +1,48 @@
+#pragma once
+// The finder dialog: the user types the designation read off a bearing ring and picks the
+// bearing from the matches, which follow every keystroke. The dialog only chooses; the
+// main window then selects the series and the bore as a user would.
+
+#include <QDialog>
+#include <optional>
+
+#include "app/designation_match_model.h"
+#include "ui_designation_finder_dialog.h"
+
+namespace morx {
+
+class HintSwitch;
+
+class DesignationFinderDialog : public QDialog, public Ui::DesignationFinderDialog {
+    Q_OBJECT
+
+public:
+    // `hintsShown`: the main window's hint switch, which the dialog's hints follow.
+    explicit DesignationFinderDialog(bool hintsShown, QWidget* parent = nullptr);
+
+    // The bearing chosen with Enter or a double click; empty until then.
+    const std::optional<DesignationMatch>& Chosen() const { return chosen_; }
+    // The highlighted row; -1 when no row is highlighted.
+    int HighlightedRow() const;
+
+    // The controls (DesignationEdit, MatchList and their labels) come from the layout.
+
+    void DesignationEditChange();
+    void MatchListDblClick(const QModelIndex& index);
+
+protected:
+    // Up and Down move the highlight over the rows that can be chosen, Enter chooses, Esc
+    // closes; the edit keeps the focus all the while.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Highlight(int row);
+    void Choose(int row);
+    void FitColumns();
+
+    DesignationMatchModel matches_;
+    HintSwitch* hints_;
+    std::optional<DesignationMatch> chosen_;
+};
+
+}  // namespace morx

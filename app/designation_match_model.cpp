@@ -1,0 +1,72 @@
+#include "app/designation_match_model.h"
+
+#include "calc/catalogue.h"
+
+namespace morx {
+
+void DesignationMatchModel::SetMatches(std::vector<DesignationMatch> matches) {
+    beginResetModel();
+    matches_ = std::move(matches);
+    endResetModel();
+}
+
+int DesignationMatchModel::ChoosableRow(int from, int step) const {
+    for (int row = from; row >= 0 && row < rowCount(); row += step)
+        if (Match(row).inRange) return row;
+    return -1;
+}
+
+QString DesignationMatchModel::CellText(const DesignationMatch& match, Column column) {
+    const CatalogueNode& series = Catalogue()[match.node];
+    switch (column) {
+        case DesignationColumn:
+            return QString::fromStdString(match.designation);
+        case TypeColumn:
+            return QString::fromUtf8(TypeCaption(series));
+        case SeriesColumn:  // a type without series under it is its own series
+            return series.level > 1 ? QString::fromUtf8(series.caption) : QStringLiteral("—");
+        case DiameterColumn: {
+            const QString bore = QStringLiteral("d = %1 мм").arg(match.d);
+            return match.inRange ? bore : bore + QStringLiteral(" — нет данных для расчета");
+        }
+        case ColumnCount:
+            break;
+    }
+    return {};
+}
+
+int DesignationMatchModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(matches_.size());
+}
+
+int DesignationMatchModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant DesignationMatchModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return CellText(Match(index.row()), static_cast<Column>(index.column()));
+}
+
+QVariant DesignationMatchModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+        case DesignationColumn:
+            return QStringLiteral("Обозначение");
+        case TypeColumn:
+            return QStringLiteral("Тип подшипника");
+        case SeriesColumn:
+            return QStringLiteral("Серия");
+        case DiameterColumn:
+            return QStringLiteral("Диаметр");
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags DesignationMatchModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || !Match(index.row()).inRange) return Qt::NoItemFlags;  // greyed, not choosable
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+}  // namespace morx

@@ -1,0 +1,36 @@
+#pragma once
+// The finder's matches as the rows of its list: designation, bearing type, series and bore.
+// A row whose bore lies outside its series' range cannot be chosen and is drawn greyed.
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "reference/designation_finder.h"
+
+namespace morx {
+
+class DesignationMatchModel : public QAbstractTableModel {
+public:
+    enum Column { DesignationColumn, TypeColumn, SeriesColumn, DiameterColumn, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetMatches(std::vector<DesignationMatch> matches);
+    const DesignationMatch& Match(int row) const { return matches_[static_cast<std::size_t>(row)]; }
+    // The first row at or after `from` (stepping by `step`, +1 or -1) that can be chosen; -1 if none.
+    int ChoosableRow(int from, int step) const;
+
+    // The text of a cell, also for measuring the widest text a column can get.
+    static QString CellText(const DesignationMatch& match, Column column);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    std::vector<DesignationMatch> matches_;
+};
+
+}  // namespace morx

@@ -1,0 +1,318 @@
+// The finder dialog driven as a user drives it: keys typed into the edit, Up and Down,
+// Enter, a double click, Esc and the close box; rows that cannot be chosen; its hints.
+
+#include "app/designation_finder_dialog.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+
+#include "../reference/line_designations.h"
+#include "app/application.h"
+
+using namespace morx;
+
+namespace {
+
+// A shown dialog, active, with the focus where it puts it.
+struct Finder {
+    explicit Finder(bool hints = true) : dialog(std::make_unique<DesignationFinderDialog>(hints)) {
+        dialog->show();
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog.get())) qWarning("finder not active");
+    }
+    // Each character as a key of its own, also those no ASCII key gives.
+    void Type(const QString& text) const {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, dialog->DesignationEdit, Qt::Key_unknown, QString(c), {});
+    }
+    void Key(Qt::Key key) const { QTest::keyClick(dialog->DesignationEdit, key); }
+    void Clear() const {
+        QTest::keyClick(dialog->DesignationEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog->DesignationEdit, Qt::Key_Backspace);
+    }
+    QAbstractItemModel* Rows() const { return dialog->MatchList->model(); }
+    QString Cell(int row, int column) const { return Rows()->index(row, column).data().toString(); }
+    QStringList Designations() const {
+        QStringList designations;
+        for (int row = 0; row < Rows()->rowCount(); ++row) designations << Cell(row, 0);
+        return designations;
+    }
+    QString Highlighted() const {
+        const int row = dialog->HighlightedRow();
+        return row < 0 ? QString() : Cell(row, 0);
+    }
+    void DoubleClick(int row) const {
+        QTreeView* list = dialog->MatchList;
+        const QPoint at = list->visualRect(Rows()->index(row, 0)).center();
+        // What the mouse sends: press, release, then the second press as a double click.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    std::unique_ptr<DesignationFinderDialog> dialog;
+};
+
+QString RestMouseOn(QWidget* widget) {
+    for (QWidget* shown : QApplication::topLevelWidgets())  // the last tip goes at once
+        if (shown->inherits("QTipLabel")) shown->hide();
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+}  // namespace
+
+class DesignationFinderDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithTheEditFocusedAndNamed();
+    void listFollowsEveryKeystroke();
+    void editTakesOnlyDigitsBlanksAndSlashes();
+    void rowShowsDesignationTypeSeriesAndBore();
+    void upAndDownMoveTheHighlightOverChoosableRows();
+    void enterChoosesTheHighlightedRow();
+    void doubleClickChoosesTheRow();
+    void greyedRowCannotBeChosen();
+    void escapeAndTheCloseBoxChooseNothing();
+    void hintsFollowTheHintSwitch();
+    void everyTextFits();
+    void everyDesignationListsItsOwnBearingFirst();
+};
+
+void DesignationFinderDialogTest::opensWithTheEditFocusedAndNamed() {
+    Finder f;
+    QCOMPARE(f.dialog->windowTitle(), QString::fromUtf8("Поиск подшипника по обозначению"));
+    QVERIFY(f.dialog->isModal());
+    QCOMPARE(QApplication::focusWidget(), f.dialog->DesignationEdit);
+    QCOMPARE(f.dialog->DesignationEdit->accessibleName(), QString::fromUtf8("Обозначение"));
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(f.dialog->DesignationEdit);
+    QVERIFY(edit);
+    QCOMPARE(edit->text(QAccessible::Name), QString::fromUtf8("Обозначение"));
+    QVERIFY(!f.dialog->MatchList->accessibleName().isEmpty());
+    QCOMPARE(f.Rows()->rowCount(), 0);
+    QCOMPARE(f.dialog->HighlightedRow(), -1);
+}
+
+void DesignationFinderDialogTest::listFollowsEveryKeystroke() {
+    Finder f;
+    f.Type("7");
+    const int afterSeven = f.Rows()->rowCount();
+    QVERIFY(afterSeven > 50);
+    f.Type("2");
+    QVERIFY(f.Rows()->rowCount() < afterSeven);
+    QVERIFY(f.Rows()->rowCount() > 1);
+    f.Type("08");
+    QCOMPARE(f.Designations(), QStringList{"7208"});
+    QCOMPARE(f.Highlighted(), QStringLiteral("7208"));
+    f.Key(Qt::Key_Backspace);  // "720": the prefixes again
+    QCOMPARE(f.Designations().front(), QStringLiteral("7204"));
+    QCOMPARE(f.Highlighted(), QStringLiteral("7204"));
+    f.Clear();
+    QCOMPARE(f.Rows()->rowCount(), 0);
+    f.Type("20979 / 95");  // blanks typed or not, the same bearing
+    QCOMPARE(f.Designations(), QStringList{"20979 / 950"});
+    f.Clear();
+    f.Type("20979/950");
+    QCOMPARE(f.Designations(), QStringList{"20979 / 950"});
+    f.Clear();
+    f.Type("9999");
+    QCOMPARE(f.Rows()->rowCount(), 0);
+    QCOMPARE(f.dialog->HighlightedRow(), -1);
+}
+
+void DesignationFinderDialogTest::editTakesOnlyDigitsBlanksAndSlashes() {
+    Finder f;
+    f.Type("7a2-0.8,мм");
+    QCOMPARE(f.dialog->DesignationEdit->text(), QStringLiteral("7208"));
+    f.Clear();
+    f.Type(QString(40, QLatin1Char('1')));
+    QCOMPARE(f.dialog->DesignationEdit->text(), QString(32, QLatin1Char('1')));
+    f.Clear();
+    f.Type(" 1 / 2 ");
+    QCOMPARE(f.dialog->DesignationEdit->text(), QStringLiteral(" 1 / 2 "));
+}
+
+void DesignationFinderDialogTest::rowShowsDesignationTypeSeriesAndBore() {
+    Finder f;
+    f.Type("7208");
+    QCOMPARE(f.Cell(0, 0), QStringLiteral("7208"));
+    QCOMPARE(f.Cell(0, 1), QString::fromUtf8("Радиально-упорные конические однорядные"));
+    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("Легкая серия диаметров 2"));
+    QCOMPARE(f.Cell(0, 3), QString::fromUtf8("d = 40 мм"));
+    f.Clear();
+    f.Type("1027308");  // node 60: a type that is its own series
+    QCOMPARE(f.Cell(0, 1),
+             QString::fromUtf8("Радиально-упорные конические однорядные с большим углом конусности"));
+    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("—"));
+    f.Clear();
+    f.Type("31821/5");
+    QCOMPARE(f.Cell(0, 0), QStringLiteral("31821 / 500"));
+    QCOMPARE(f.Cell(0, 3), QString::fromUtf8("d = 500 мм — нет данных для расчета"));
+    QVERIFY(!(f.Rows()->flags(f.Rows()->index(0, 0)) & Qt::ItemIsEnabled));  // drawn greyed
+}
+
+void DesignationFinderDialogTest::upAndDownMoveTheHighlightOverChoosableRows() {
+    Finder f;
+    f.Type("602");
+    QCOMPARE(f.Designations(), (QStringList{"60204", "60205", "60206", "60207", "60208", "60209", "60210",
+                                            "60212", "60214", "60220"}));
+    QCOMPARE(f.Highlighted(), QStringLiteral("60204"));
+    f.Key(Qt::Key_Down);
+    f.Key(Qt::Key_Down);
+    QCOMPARE(f.Highlighted(), QStringLiteral("60206"));
+    f.Key(Qt::Key_Up);
+    QCOMPARE(f.Highlighted(), QStringLiteral("60205"));
+    f.Key(Qt::Key_Up);
+    f.Key(Qt::Key_Up);  // stays on the first row
+    QCOMPARE(f.Highlighted(), QStringLiteral("60204"));
+    for (int i = 0; i < 12; ++i) f.Key(Qt::Key_Down);  // stays on the last row
+    QCOMPARE(f.Highlighted(), QStringLiteral("60220"));
+    QCOMPARE(QApplication::focusWidget(), f.dialog->DesignationEdit);  // the edit keeps the focus
+
+    // Node 44 lists bores 25 to 95 that its series has no data for: the highlight skips them.
+    f.Clear();
+    f.Type("31821");
+    QCOMPARE(f.Cell(0, 0), QStringLiteral("3182105"));
+    QCOMPARE(f.Highlighted(), QStringLiteral("3182120"));  // d = 100, the first in range
+    f.Key(Qt::Key_Up);
+    QCOMPARE(f.Highlighted(), QStringLiteral("3182120"));
+    f.Key(Qt::Key_Down);
+    QCOMPARE(f.Highlighted(), QStringLiteral("3182121"));  // d = 105
+    // The last rows, 31821 / 460 and / 500, lie beyond the range too.
+    for (int i = 0; i < 100; ++i) f.Key(Qt::Key_Down);
+    QCOMPARE(f.Highlighted(), QStringLiteral("3182168"));  // d = 340, the range's end
+}
+
+void DesignationFinderDialogTest::enterChoosesTheHighlightedRow() {
+    Finder f;
+    f.Type("602");
+    f.Key(Qt::Key_Down);
+    f.Key(Qt::Key_Return);
+    QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!f.dialog->isVisible());
+    QVERIFY(f.dialog->Chosen());
+    QCOMPARE(f.dialog->Chosen()->designation, std::string("60205"));
+    QCOMPARE(f.dialog->Chosen()->node, 3);
+    QCOMPARE(f.dialog->Chosen()->d, 25);
+
+    Finder nothing;  // Enter with no row highlighted keeps the dialog open
+    nothing.Type("9999");
+    nothing.Key(Qt::Key_Enter);
+    QVERIFY(nothing.dialog->isVisible());
+    QVERIFY(!nothing.dialog->Chosen());
+}
+
+void DesignationFinderDialogTest::doubleClickChoosesTheRow() {
+    Finder f;
+    f.Type("20979/");
+    f.DoubleClick(2);
+    QVERIFY(!f.dialog->isVisible());
+    QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(f.dialog->Chosen()->designation, std::string("20979 / 560"));
+    QCOMPARE(f.dialog->Chosen()->node, 62);
+    QCOMPARE(f.dialog->Chosen()->d, 560);
+}
+
+void DesignationFinderDialogTest::greyedRowCannotBeChosen() {
+    Finder f;
+    f.Type("31821/5");  // one row, out of range
+    QCOMPARE(f.Rows()->rowCount(), 1);
+    QCOMPARE(f.dialog->HighlightedRow(), -1);
+    f.Key(Qt::Key_Down);
+    QCOMPARE(f.dialog->HighlightedRow(), -1);
+    f.Key(Qt::Key_Return);
+    f.DoubleClick(0);
+    QTest::mouseClick(f.dialog->MatchList->viewport(), Qt::LeftButton, {},
+                      f.dialog->MatchList->visualRect(f.Rows()->index(0, 0)).center());
+    QCOMPARE(f.dialog->HighlightedRow(), -1);
+    QVERIFY(f.dialog->isVisible());
+    QVERIFY(!f.dialog->Chosen());
+}
+
+void DesignationFinderDialogTest::escapeAndTheCloseBoxChooseNothing() {
+    Finder f;
+    f.Type("7208");
+    f.Key(Qt::Key_Escape);
+    QVERIFY(!f.dialog->isVisible());
+    QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
+    QVERIFY(!f.dialog->Chosen());
+
+    Finder closed;
+    closed.Type("7208");
+    closed.dialog->close();  // what the title bar's close box asks for
+    QVERIFY(!closed.dialog->isVisible());
+    QCOMPARE(closed.dialog->result(), int(QDialog::Rejected));
+    QVERIFY(!closed.dialog->Chosen());
+    QVERIFY(closed.dialog->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+void DesignationFinderDialogTest::hintsFollowTheHintSwitch() {
+    Finder on(true);
+    QCOMPARE(RestMouseOn(on.dialog->DesignationEdit),
+             QString::fromUtf8("Область ввода обозначения подшипника"));
+    QCOMPARE(RestMouseOn(on.dialog->MatchList->viewport()),
+             QString::fromUtf8("Область выбора найденного подшипника"));
+    on.dialog->close();
+    Finder off(false);
+    QCOMPARE(RestMouseOn(off.dialog->DesignationEdit), QString());
+    QCOMPARE(RestMouseOn(off.dialog->MatchList->viewport()), QString());
+}
+
+// Each column is wide enough for the widest text it can hold, the window for its labels.
+void DesignationFinderDialogTest::everyTextFits() {
+    Finder f;
+    QHeaderView* header = f.dialog->MatchList->header();
+    const QFontMetrics metrics = f.dialog->MatchList->fontMetrics();
+    for (const char* query : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+        f.Clear();
+        f.Type(query);
+        for (int row = 0; row < f.Rows()->rowCount(); ++row) {
+            for (int column = 0; column < f.Rows()->columnCount(); ++column) {
+                const QString text = f.Cell(row, column);
+                QVERIFY2(metrics.horizontalAdvance(text) + 8 <= header->sectionSize(column),
+                         qPrintable(text));
+            }
+        }
+    }
+    int columns = 0;
+    for (int column = 0; column < f.Rows()->columnCount(); ++column) columns += header->sectionSize(column);
+    QVERIFY(columns <= f.dialog->MatchList->viewport()->width());  // no column is cut off at the right
+    for (QLabel* label : {f.dialog->DesignationLabel, f.dialog->MatchesLabel, f.dialog->KeysLabel}) {
+        QVERIFY2(label->sizeHint().width() <= label->width() || label->wordWrap(), qPrintable(label->text()));
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height() || !label->wordWrap(),
+                 qPrintable(label->text()));
+    }
+}
+
+// Every designation of the table, typed as written and with its blanks removed, lists its
+// own series and bore on the first row.
+void DesignationFinderDialogTest::everyDesignationListsItsOwnBearingFirst() {
+    Finder f;
+    for (const test_support::LineDesignation& entry : test_support::EveryLineDesignation()) {
+        for (const std::string& typed : {entry.designation, test_support::WithoutBlanks(entry.designation)}) {
+            f.dialog->DesignationEdit->clear();
+            f.Type(QString::fromStdString(typed));
+            QVERIFY2(f.Rows()->rowCount() > 0, typed.c_str());
+            QCOMPARE(f.Cell(0, 0), QString::fromStdString(entry.designation));
+            const QString bore = QStringLiteral("d = %1 мм").arg(entry.d);
+            QVERIFY2(f.Cell(0, 3).startsWith(bore), typed.c_str());
+            QCOMPARE(f.Highlighted() == f.Cell(0, 0), entry.inRange);
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    Application application(argc, argv);
+    DesignationFinderDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "designation_finder_dialog_test.moc"
