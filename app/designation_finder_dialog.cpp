@@ -66,7 +66,9 @@ void DesignationFinderDialog::FitColumns() {
     }
     const int frame = 2 * MatchList->frameWidth();
     MatchList->setFixedWidth(total + frame + MatchList->verticalScrollBar()->sizeHint().width());
-    const int rowHeight = std::max(metrics.height() + 4, 16);
+    matches_.SetMatches({{"7208", 56, 40, true}});  // a row to measure, the same height as every row
+    const int rowHeight = MatchList->sizeHintForRow(0);
+    matches_.SetMatches({});
     MatchList->setFixedHeight(MatchList->header()->sizeHint().height() + kVisibleRows * rowHeight + frame);
 }
 
@@ -77,14 +79,15 @@ int DesignationFinderDialog::HighlightedRow() const {
 
 void DesignationFinderDialog::DesignationEditChange() {
     matches_.SetMatches(FindDesignations(DesignationEdit->text().toStdString()));
-    Highlight(matches_.ChoosableRow(0, 1));
+    // Centred, so that the rows around the highlight stay in view, greyed ones above it too.
+    Highlight(matches_.ChoosableRow(0, 1), QAbstractItemView::PositionAtCenter);
 }
 
 void DesignationFinderDialog::MatchListDblClick(const QModelIndex& index) {
     if (index.isValid()) Choose(index.row());
 }
 
-void DesignationFinderDialog::Highlight(int row) {
+void DesignationFinderDialog::Highlight(int row, QAbstractItemView::ScrollHint scroll) {
     if (row < 0) {
         MatchList->selectionModel()->clear();
         return;
@@ -92,7 +95,7 @@ void DesignationFinderDialog::Highlight(int row) {
     const QModelIndex index = matches_.index(row, 0);
     MatchList->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    MatchList->scrollTo(index);
+    MatchList->scrollTo(index, scroll);
 }
 
 void DesignationFinderDialog::Choose(int row) {
@@ -108,7 +111,7 @@ void DesignationFinderDialog::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Up: {
             const int step = event->key() == Qt::Key_Down ? 1 : -1;
             const int next = matches_.ChoosableRow(highlighted < 0 ? 0 : highlighted + step, step);
-            if (next >= 0) Highlight(next);
+            if (next >= 0) Highlight(next, QAbstractItemView::EnsureVisible);
             return;
         }
         case Qt::Key_Return:

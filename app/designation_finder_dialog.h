@@ -3,6 +3,7 @@
 // bearing from the matches, which follow every keystroke. The dialog only chooses; the
 // main window then selects the series and the bore as a user would.
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <optional>
 
@@ -36,7 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Highlight(int row);
+    void Highlight(int row, QAbstractItemView::ScrollHint scroll);
     void Choose(int row);
     void FitColumns();
 
