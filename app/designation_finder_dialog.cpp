@@ -8,12 +8,14 @@
 
 #include "app/hint_switch.h"
 #include "calc/catalogue.h"
+#include "resources/window_look.h"
+#include "resources/window_placement.h"
 
 namespace morx {
 
 namespace {
 
-constexpr int kVisibleRows = 14;
+constexpr int kVisibleRows = 10;
 constexpr int kCellPadding = 16;  // both sides of a cell's text, with room for the style's margins
 
 }  // namespace
@@ -30,6 +32,7 @@ DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* paren
     FitColumns();
     KeysLabel->setWordWrap(true);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();  // the final size, before it is centred
 
     hints_ = new HintSwitch({DesignationEdit, MatchList, MatchList->viewport()}, this);
     hints_->SetShown(hintsShown);
@@ -37,6 +40,8 @@ DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* paren
     connect(DesignationEdit, &QLineEdit::textChanged, this, &DesignationFinderDialog::DesignationEditChange);
     connect(MatchList, &QAbstractItemView::doubleClicked, this, &DesignationFinderDialog::MatchListDblClick);
     DesignationEdit->setFocus();
+    ApplyDesignedLook(this);
+    CentreOnScreen(this);
 }
 
 // Every column is as wide as the widest text it can ever hold, so that no row is cut and the
@@ -52,7 +57,8 @@ void DesignationFinderDialog::FitColumns() {
     auto widen = [&](const DesignationMatch& sample) {
         for (int column = 0; column < Column::ColumnCount; ++column) {
             const QString text = DesignationMatchModel::CellText(sample, static_cast<Column>(column));
-            widths[column] = std::max(widths[column], metrics.horizontalAdvance(text));
+            for (const QString& line : text.split(u'\n'))
+                widths[column] = std::max(widths[column], metrics.horizontalAdvance(line));
         }
     };
     for (const CatalogueNode& node : Catalogue()) {
@@ -66,9 +72,10 @@ void DesignationFinderDialog::FitColumns() {
     }
     const int frame = 2 * MatchList->frameWidth();
     MatchList->setFixedWidth(total + frame + MatchList->verticalScrollBar()->sizeHint().width());
-    matches_.SetMatches({{"7208", 56, 40, true}});  // a row to measure, the same height as every row
+    matches_.SetMatches({{"7208", 56, 40, true}});  // a two-line row to measure
     const int rowHeight = MatchList->sizeHintForRow(0);
     matches_.SetMatches({});
+    matches_.SetRowHeight(rowHeight);
     MatchList->setFixedHeight(MatchList->header()->sizeHint().height() + kVisibleRows * rowHeight + frame);
 }
 

@@ -1,5 +1,7 @@
 #include "app/designation_match_model.h"
 
+#include <QSize>
+
 #include "calc/catalogue.h"
 
 namespace morx {
@@ -21,10 +23,10 @@ QString DesignationMatchModel::CellText(const DesignationMatch& match, Column co
     switch (column) {
         case DesignationColumn:
             return QString::fromStdString(match.designation);
-        case TypeColumn:
-            return QString::fromUtf8(TypeCaption(series));
-        case SeriesColumn:  // a type without series under it is its own series
-            return series.level > 1 ? QString::fromUtf8(series.caption) : QStringLiteral("—");
+        case BearingColumn: {  // a type without series under it is its own series: one line
+            const QString type = QString::fromUtf8(TypeCaption(series));
+            return series.level > 1 ? type + u'\n' + QString::fromUtf8(series.caption) : type;
+        }
         case DiameterColumn: {
             const QString bore = QStringLiteral("d = %1 мм").arg(match.d);
             return match.inRange ? bore : bore + QStringLiteral(" — нет данных для расчета");
@@ -44,7 +46,9 @@ int DesignationMatchModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DesignationMatchModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::SizeHintRole && rowHeight_ > 0) return QSize(-1, rowHeight_);
+    if (role != Qt::DisplayRole) return {};
     return CellText(Match(index.row()), static_cast<Column>(index.column()));
 }
 
@@ -53,10 +57,8 @@ QVariant DesignationMatchModel::headerData(int section, Qt::Orientation orientat
     switch (section) {
         case DesignationColumn:
             return QStringLiteral("Обозначение");
-        case TypeColumn:
-            return QStringLiteral("Тип подшипника");
-        case SeriesColumn:
-            return QStringLiteral("Серия");
+        case BearingColumn:
+            return QStringLiteral("Тип и серия подшипника");
         case DiameterColumn:
             return QStringLiteral("Диаметр");
         default:

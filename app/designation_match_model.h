@@ -1,6 +1,7 @@
 #pragma once
-// The finder's matches as the rows of its list: designation, bearing type, series and bore.
-// A row whose bore lies outside its series' range cannot be chosen and is drawn greyed.
+// The finder's matches as the rows of its list: the designation, the bearing (its type over
+// its series, two lines) and the bore. A row whose bore lies outside its series' range cannot
+// be chosen and is drawn greyed.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -11,11 +12,14 @@ namespace morx {
 
 class DesignationMatchModel : public QAbstractTableModel {
 public:
-    enum Column { DesignationColumn, TypeColumn, SeriesColumn, DiameterColumn, ColumnCount };
+    enum Column { DesignationColumn, BearingColumn, DiameterColumn, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 
     void SetMatches(std::vector<DesignationMatch> matches);
+    // Every row gets this height, one-line bearings (node 60) too, so that the list can take
+    // the first row's height for all of them.
+    void SetRowHeight(int height) { rowHeight_ = height; }
     const DesignationMatch& Match(int row) const { return matches_[static_cast<std::size_t>(row)]; }
     // The first row at or after `from` (stepping by `step`, +1 or -1) that can be chosen; -1 if none.
     int ChoosableRow(int from, int step) const;
@@ -31,6 +35,7 @@ public:
 
 private:
     std::vector<DesignationMatch> matches_;
+    int rowHeight_ = -1;  // -1: as the text needs
 };
 
 }  // namespace morx

@@ -144,18 +144,22 @@ void DesignationFinderDialogTest::rowShowsDesignationTypeSeriesAndBore() {
     Finder f;
     f.Type("7208");
     QCOMPARE(f.Cell(0, 0), QStringLiteral("7208"));
-    QCOMPARE(f.Cell(0, 1), QString::fromUtf8("Радиально-упорные конические однорядные"));
-    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("Легкая серия диаметров 2"));
-    QCOMPARE(f.Cell(0, 3), QString::fromUtf8("d = 40 мм"));
+    QCOMPARE(f.Cell(0, 1),
+             QString::fromUtf8("Радиально-упорные конические однорядные\nЛегкая серия диаметров 2"));
+    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("d = 40 мм"));
     f.Clear();
     f.Type("1027308");  // node 60: a type that is its own series
     QCOMPARE(f.Cell(0, 1),
              QString::fromUtf8("Радиально-упорные конические однорядные с большим углом конусности"));
-    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("—"));
+    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("d = 40 мм"));
+    // Its one line gets the height of two all the same: the list takes the first row's height
+    // for every row, and the rows of other series have two lines.
+    QTreeView* list = f.dialog->MatchList;
+    QVERIFY(list->visualRect(f.Rows()->index(0, 1)).height() >= 2 * list->fontMetrics().height());
     f.Clear();
     f.Type("31821/5");
     QCOMPARE(f.Cell(0, 0), QStringLiteral("31821 / 500"));
-    QCOMPARE(f.Cell(0, 3), QString::fromUtf8("d = 500 мм — нет данных для расчета"));
+    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("d = 500 мм — нет данных для расчета"));
     QVERIFY(!(f.Rows()->flags(f.Rows()->index(0, 0)) & Qt::ItemIsEnabled));  // drawn greyed
 }
 
@@ -276,9 +280,9 @@ void DesignationFinderDialogTest::everyTextFits() {
         f.Type(query);
         for (int row = 0; row < f.Rows()->rowCount(); ++row) {
             for (int column = 0; column < f.Rows()->columnCount(); ++column) {
-                const QString text = f.Cell(row, column);
-                QVERIFY2(metrics.horizontalAdvance(text) + 8 <= header->sectionSize(column),
-                         qPrintable(text));
+                for (const QString& line : f.Cell(row, column).split(u'\n'))
+                    QVERIFY2(metrics.horizontalAdvance(line) + 8 <= header->sectionSize(column),
+                             qPrintable(line));
             }
         }
     }
@@ -303,7 +307,7 @@ void DesignationFinderDialogTest::everyDesignationListsItsOwnBearingFirst() {
             QVERIFY2(f.Rows()->rowCount() > 0, typed.c_str());
             QCOMPARE(f.Cell(0, 0), QString::fromStdString(entry.designation));
             const QString bore = QStringLiteral("d = %1 мм").arg(entry.d);
-            QVERIFY2(f.Cell(0, 3).startsWith(bore), typed.c_str());
+            QVERIFY2(f.Cell(0, 2).startsWith(bore), typed.c_str());
             QCOMPARE(f.Highlighted() == f.Cell(0, 0), entry.inRange);
         }
     }

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/designation_finder_dialog.h"
 #include "app/tform1_d.h"
 #include "calc/main_state.h"
 #include "docs/tform2.h"
@@ -43,9 +44,10 @@ struct WindowSet {
     std::unique_ptr<TForm3_d> splash = std::make_unique<TForm3_d>();
     std::unique_ptr<TForm4> viewer = std::make_unique<TForm4>();
     std::unique_ptr<TForm5> editor = std::make_unique<TForm5>(editorState, [] {});
+    std::unique_ptr<DesignationFinderDialog> finder = std::make_unique<DesignationFinderDialog>(true);
 
     QList<QWidget*> All() const {
-        return {main.get(), about.get(), splash.get(), viewer.get(), editor.get()};
+        return {main.get(), about.get(), splash.get(), viewer.get(), editor.get(), finder.get()};
     }
 };
 
@@ -235,6 +237,8 @@ void WindowsLookTest::controlsHaveTheirNames_data() {
     for (int k = 1; k <= 10; ++k)
         QTest::newRow(qPrintable(QStringLiteral("editor/Edit%1").arg(k)))
             << "editor" << QStringLiteral("Edit%1").arg(k) << QString::fromUtf8("Съемник %1").arg(k);
+    row("finder", "DesignationEdit", "Обозначение");
+    row("finder", "MatchList", "Найденные подшипники");
 }
 
 void WindowsLookTest::controlsHaveTheirNames() {
@@ -242,11 +246,9 @@ void WindowsLookTest::controlsHaveTheirNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
     WindowSet windows;
-    const QHash<QString, QWidget*> byName{{"main", windows.main.get()},
-                                          {"about", windows.about.get()},
-                                          {"splash", windows.splash.get()},
-                                          {"viewer", windows.viewer.get()},
-                                          {"editor", windows.editor.get()}};
+    const QHash<QString, QWidget*> byName{{"main", windows.main.get()},     {"about", windows.about.get()},
+                                          {"splash", windows.splash.get()}, {"viewer", windows.viewer.get()},
+                                          {"editor", windows.editor.get()}, {"finder", windows.finder.get()}};
     QWidget* widget = byName.value(window)->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(Accessible(widget)->text(QAccessible::Name), name);
@@ -298,17 +300,16 @@ void WindowsLookTest::titleBarsAskForTheWantedButtonsOnly_data() {
     QTest::newRow("viewer: close only, on top") << "viewer" << (Qt::Window | menu | Qt::WindowStaysOnTopHint);
     QTest::newRow("series editor: system menu, minimise, close")
         << "editor" << (Qt::Dialog | menu | Qt::WindowMinimizeButtonHint);
+    QTest::newRow("finder: system menu, close") << "finder" << (Qt::Dialog | menu);
 }
 
 void WindowsLookTest::titleBarsAskForTheWantedButtonsOnly() {
     QFETCH(QString, window);
     QFETCH(Qt::WindowFlags, flags);
     WindowSet windows;
-    const QHash<QString, QWidget*> byName{{"main", windows.main.get()},
-                                          {"about", windows.about.get()},
-                                          {"splash", windows.splash.get()},
-                                          {"viewer", windows.viewer.get()},
-                                          {"editor", windows.editor.get()}};
+    const QHash<QString, QWidget*> byName{{"main", windows.main.get()},     {"about", windows.about.get()},
+                                          {"splash", windows.splash.get()}, {"viewer", windows.viewer.get()},
+                                          {"editor", windows.editor.get()}, {"finder", windows.finder.get()}};
     QWidget* widget = byName.value(window);
     QCOMPARE(widget->windowFlags(), flags);
     widget->show();  // showing keeps them
@@ -322,7 +323,7 @@ void WindowsLookTest::dialogsAreCentredBeforeTheyShow() {
     WindowSet windows;
     for (QWidget* dialog :
          {static_cast<QWidget*>(windows.splash.get()), static_cast<QWidget*>(windows.about.get()),
-          static_cast<QWidget*>(windows.editor.get())}) {
+          static_cast<QWidget*>(windows.editor.get()), static_cast<QWidget*>(windows.finder.get())}) {
         const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog->size(),
                                                   dialog->screen()->availableGeometry());
         QCOMPARE(dialog->geometry(), centred);
