@@ -41,9 +41,7 @@ Application::Application(int& argc, char** argv) : DesktopGuard(argc, argv), QAp
     InstallToolkitTranslation(*this);
     setStyle(new ProgramStyle);  // the application owns it
     InstallFontSubstitutions();
-    // The program's system font: menus, hints and boxes read like the windows, and one
-    // font family serves the whole start-up.
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(ProgramFont());
     InstallDesignedPalette();
     setApplicationName(QString::fromUtf8(kProgramTitle));
     setWindowIcon(ProgramIcon());

@@ -62,6 +62,11 @@ void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QS
 
     // Read and parse first: a failure leaves the main window usable and the viewer as it was.
     auto document = std::make_unique<QTextDocument>(this);
+    // A document may hold any character in any font: unlike the program's own texts it keeps
+    // the toolkit's fallback faces for what its fonts lack.
+    QFont base = document->defaultFont();
+    base.setStyleStrategy(QFont::PreferDefault);
+    document->setDefaultFont(base);
     ReadRtf(ReadFile(path), *document);
 
     mainWindow_ = mainWindow;

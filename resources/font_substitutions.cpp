@@ -14,4 +14,12 @@ void InstallFontSubstitutions() {
     // clang-format on
 }
 
+QFont ProgramFont() {
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+#ifndef _WIN32
+    font.setStyleStrategy(QFont::NoFontMerging);
+#endif
+    return font;
+}
+
 }  // namespace morx

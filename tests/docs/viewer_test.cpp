@@ -2,19 +2,23 @@
 // disabled while a document shows, replacing documents, documents that cannot be read,
 // copying a selection, and printing to a PDF printer.
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -22,6 +26,7 @@
 
 #include "docs/rtf/rtf_reader.h"
 #include "docs/tform4.h"
+#include "resources/font_substitutions.h"
 
 using namespace morx;
 
@@ -101,6 +106,7 @@ private slots:
     void unreadableDocumentLeavesEverythingAsItWas_data();
     void unreadableDocumentLeavesEverythingAsItWas();
     void documentCannotBeEdited();
+    void documentKeepsFallbackFaces();
     void copiesTheSelection_data();
     void copiesTheSelection();
     void printsEveryPageUnderTheJobTitle_data();
@@ -126,6 +132,34 @@ void TestViewer::init() {
 void TestViewer::cleanup() {
     viewer_.reset();
     dir_.reset();
+}
+
+// The program's font asks for no fallback faces; a document's text still gets them: a
+// character its font lacks (a snowman, not in Liberation Sans) comes from another face.
+void TestViewer::documentKeepsFallbackFaces() {
+    const QFont before = QApplication::font();
+    InstallFontSubstitutions();
+    QApplication::setFont(ProgramFont());
+    Write("Help.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 A\\u9731?\\par}");
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QApplication::setFont(before);
+    QCOMPARE(PlainText(*viewer_), QString::fromUtf8("A\u2603"));
+    QTextDocument* document = viewer_->RichEdit1->document();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer_.get()));
+    viewer_->RichEdit1->viewport()->repaint();  // lays the text out as it is drawn
+    QTextLayout* layout = document->begin().layout();
+    QStringList faces;
+    QList<QRawFont> fonts;
+    for (const QGlyphRun& run : layout->lineAt(0).glyphRuns()) {
+        faces << run.rawFont().familyName();
+        fonts << run.rawFont();
+    }
+    QCOMPARE(faces.size(), 2);  // the letter in the document's font, the snowman from a fallback
+    QCOMPARE(faces[0], QStringLiteral("Liberation Sans"));
+    QVERIFY2(faces[1] != faces[0], qPrintable(faces.join(", ")));
+    QVERIFY(fonts[1].supportsCharacter(QChar(0x2603)));
+    viewer_->close();
 }
 
 void TestViewer::Write(const QString& fileName, const QByteArray& content) {
