@@ -2,6 +2,7 @@
 // must be in the faces it maps to: each character of every caption, label, button, menu
 // item, tree node and hint, checked against the font that draws it.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTreeWidgetItemIterator>
 #include <memory>
 
+#include "app/designation_finder_dialog.h"
 #include "app/tform1_d.h"
 #include "docs/tform2.h"
 #include "docs/tform3_d.h"
@@ -57,6 +59,10 @@ QStringList Uncovered(QWidget& window) {
         if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
             for (QTreeWidgetItemIterator it(tree); *it; ++it) check((*it)->text(0), tree->font(), w);
         }
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                check(view->model()->index(row, 0).data().toString(), view->font(), w);
+        }
         if (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w)) {
             for (const QAction* action : w->actions()) check(action->text(), w->font(), w);
         }
@@ -81,8 +87,12 @@ private slots:
         morx::TForm3_d splash;
         morx::TForm2 about;
         morx::TForm5 editor(main.State(), [] {});
+        morx::DesignationFinderDialog finder(true);
+        finder.DesignationEdit->setText(QStringLiteral("2"));  // a list of many matches
+        finder.DesignationEditChange();
+        QVERIFY(finder.MatchList->model()->rowCount() > 10);
         QStringList uncovered;
-        for (QWidget* window : std::initializer_list<QWidget*>{&main, &splash, &about, &editor})
+        for (QWidget* window : std::initializer_list<QWidget*>{&main, &splash, &about, &editor, &finder})
             uncovered << Uncovered(*window);
         QVERIFY2(uncovered.isEmpty(), qPrintable(uncovered.join("; ")));
         QVERIFY(main.findChildren<QMenu*>().size() > 3);  // the menus were looked at too
