@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/designation_match_delegate.h"
 #include "app/hint_switch.h"
 #include "calc/catalogue.h"
 #include "resources/window_look.h"
@@ -27,6 +28,7 @@ DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* paren
     DesignationEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 /]*")), DesignationEdit));
     MatchList->setModel(&matches_);
+    MatchList->setItemDelegate(new DesignationMatchDelegate(MatchList));
     MatchList->header()->setSectionsMovable(false);
     MatchList->header()->setStretchLastSection(false);
     FitColumns();

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <cstdlib>
 #include <memory>
 
 #include "../reference/line_designations.h"
@@ -84,6 +86,7 @@ private slots:
     void escapeAndTheCloseBoxChooseNothing();
     void hintsFollowTheHintSwitch();
     void everyTextFits();
+    void rowsAreDrawnAsTheyRead();
     void everyDesignationListsItsOwnBearingFirst();
 };
 
@@ -294,6 +297,55 @@ void DesignationFinderDialogTest::everyTextFits() {
         QVERIFY2(label->heightForWidth(label->width()) <= label->height() || !label->wordWrap(),
                  qPrintable(label->text()));
     }
+}
+
+namespace {
+
+// The darkest and the lightest grey level in an area of the list as drawn, and how many
+// pixels of it differ from the area's first pixel, its background, by more than a third.
+struct Ink {
+    int darkest = 255, lightest = 0, marked = 0;
+};
+
+Ink InkIn(const QImage& picture, QRect area) {
+    Ink ink;
+    const int background = qGray(picture.pixel(area.topLeft()));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int grey = qGray(picture.pixel(x, y));
+            ink.darkest = std::min(ink.darkest, grey);
+            ink.lightest = std::max(ink.lightest, grey);
+            if (std::abs(grey - background) > 85) ++ink.marked;
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+// Both lines of the bearing are drawn, a greyed row in a paler ink than a row that can be
+// chosen, and the highlighted row in light ink on the dark selection.
+void DesignationFinderDialogTest::rowsAreDrawnAsTheyRead() {
+    Finder f;
+    QTreeView* list = f.dialog->MatchList;
+    const auto cell = [&](int row, int column) { return list->visualRect(f.Rows()->index(row, column)); };
+    f.Type("602");
+    QImage picture = list->viewport()->grab().toImage();
+    const QRect bearing = cell(1, 1);
+    const int half = bearing.height() / 2;
+    QVERIFY(InkIn(picture, bearing.adjusted(0, 0, 0, -half)).marked > 20);  // type
+    QVERIFY(InkIn(picture, bearing.adjusted(0, half, 0, 0)).marked > 20);   // series
+    const Ink chooseable = InkIn(picture, cell(1, 0));
+    QVERIFY(chooseable.darkest < 80);
+    const Ink highlighted = InkIn(picture, cell(0, 0));
+    QVERIFY(highlighted.lightest > 200 && qGray(picture.pixel(cell(0, 0).topLeft())) < 100);
+
+    f.Clear();
+    f.Type("31821/");
+    picture = list->viewport()->grab().toImage();
+    const Ink greyed = InkIn(picture, cell(0, 0));
+    QVERIFY(greyed.marked > 0);
+    QVERIFY2(greyed.darkest > chooseable.darkest + 40, qPrintable(QString::number(greyed.darkest)));
 }
 
 // Every designation of the table, typed as written and with its blanks removed, lists its
