@@ -89,7 +89,6 @@ private slots:
         morx::TForm5 editor(main.State(), [] {});
         morx::DesignationFinderDialog finder(true);
         finder.DesignationEdit->setText(QStringLiteral("2"));  // a list of many matches
-        finder.DesignationEditChange();
         QVERIFY(finder.MatchList->model()->rowCount() > 10);
         QStringList uncovered;
         for (QWidget* window : std::initializer_list<QWidget*>{&main, &splash, &about, &editor, &finder})
