@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTranslator>
 #include <exception>
 
@@ -20,6 +21,10 @@ void ShowStandardError(const QString& text) {
     QString message = text;
     if (!message.endsWith(QLatin1Char('.'))) message += QLatin1Char('.');
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok);
+    // Unlike the program's own texts, an error's may hold any character: a file name, say.
+    QFont font = box.font();
+    font.setStyleStrategy(QFont::PreferDefault);
+    box.setFont(font);
     box.exec();
 }
 
@@ -39,7 +44,8 @@ Application::Application(int& argc, char** argv) : DesktopGuard(argc, argv), QAp
     DesktopOpened();
     ReportFileSizeLimitAsAnError();  // a save beyond the limit shows its error box
     InstallToolkitTranslation(*this);
-    setStyle(new ProgramStyle);  // the application owns it
+    setStyle(
+        new ProgramStyle(style()->name()));  // on the style chosen for the platform; the application owns it
     InstallFontSubstitutions();
     setFont(ProgramFont());
     InstallDesignedPalette();

@@ -12,6 +12,9 @@ namespace morx {
 // cannot read it leaves to the platform's style, which it passes everything else to.
 class ProgramStyle : public QProxyStyle {
 public:
+    // `baseKey`: the style it passes everything to, by its factory key; the platform's by default.
+    explicit ProgramStyle(const QString& baseKey = QString()) : QProxyStyle(baseKey) {}
+
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

@@ -73,6 +73,7 @@ struct SeenBox {
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    bool fallbackFaces = false;  // its text may hold any character, such as one of a file name
 };
 
 void CloseNextBox(SeenBox& seen) {
@@ -82,7 +83,12 @@ void CloseNextBox(SeenBox& seen) {
             CloseNextBox(seen);  // not up yet
             return;
         }
-        seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        seen = {true,
+                box->text(),
+                box->windowTitle(),
+                box->icon(),
+                box->standardButtons(),
+                !(box->font().styleStrategy() & QFont::NoFontMerging)};
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
 }
@@ -635,6 +641,7 @@ void MainWindowTest::standardErrorBoxText() {
     QCOMPARE(seen.text, shown);
     QCOMPARE(seen.title, kTitle);
     QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(seen.fallbackFaces);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
