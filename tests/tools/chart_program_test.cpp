@@ -72,6 +72,20 @@ TEST(ChartProgram, IsTheOneBesideTheRunningTableNotOneOnThePath) {
     EXPECT_TRUE(Exists(pdf));
 }
 
+// Through a link elsewhere (as the install's link on PATH), the chart program is still the one
+// beside the real morx-table.
+TEST(ChartProgram, IsFoundThroughALinkToTheTable) {
+    const Folder folder;
+    const std::string link = folder.path + "/bin/morx-table";
+    fs::create_directory(folder.path + "/bin");
+    fs::create_symlink(fs::absolute(MORX_TABLE_PATH), link);
+    const std::string pdf = folder.path + "/chart.pdf";
+    const auto run =
+        RunProgram(link, {"--chart", pdf, "--node", "10"}, {"LC_ALL=C", "XDG_RUNTIME_DIR=" + folder.path});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Exists(pdf));
+}
+
 // Blanks, quotes, a backslash and a leading dash reach the chart program as one argument
 // each, and the user's decimal separator as the table takes it.
 TEST(ChartProgram, ReceivesEveryArgumentUnchanged) {
