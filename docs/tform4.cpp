@@ -20,11 +20,20 @@ namespace {
 // Every print job carries the same title, whichever document it prints.
 const char* const kPrintJobTitle = "Помощь.";
 
-QByteArray ReadFile(const QString& path) {
+// Every document error begins with the document's name, so that the user knows which
+// file to look at.
+std::string Named(const QString& fileName, const std::string& text) {
+    return QStringLiteral("«%1»: ").arg(fileName).toStdString() + text;
+}
+
+QByteArray ReadFile(const QString& path, const QString& fileName) {
+    if (QFileInfo(path).isDir()) throw std::runtime_error(Named(fileName, "это папка, а не документ"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(Named(fileName, file.errorString().toStdString()));
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw std::runtime_error(file.errorString().toStdString());
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(Named(fileName, file.errorString().toStdString()));
     return bytes;
 }
 
@@ -67,7 +76,11 @@ void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QS
     QFont base = document->defaultFont();
     base.setStyleStrategy(QFont::PreferDefault);
     document->setDefaultFont(base);
-    ReadRtf(ReadFile(path), *document);
+    try {
+        ReadRtf(ReadFile(path, fileName), *document);
+    } catch (const RtfError& error) {
+        throw RtfError(Named(fileName, error.what()));
+    }
 
     mainWindow_ = mainWindow;
     if (mainWindow_) mainWindow_->setEnabled(false);

@@ -25,9 +25,10 @@ public:
     ~TForm4() override;
 
     // Shows documentDir/fileName under the caption and disables mainWindow until the viewer
-    // closes. A missing file does nothing. A file that cannot be read throws std::runtime_error
-    // with the system's description, one that is not valid RTF throws morx::RtfError; both are
-    // thrown before anything changes, so the main window is never left disabled.
+    // closes. A missing file does nothing. A file that cannot be read (a folder in its place,
+    // no permission) throws std::runtime_error, one that is not valid RTF throws
+    // morx::RtfError; both texts begin with the file's name, and both are thrown before
+    // anything changes, so the main window is never left disabled.
     void ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption);
 
     // Prints the whole document on the printer, page by page over its printable area; throws

@@ -1,5 +1,6 @@
 #include "docs/rtf/rtf_reader.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <string>
@@ -14,11 +15,11 @@
 namespace morx {
 namespace {
 
-// Limits far above anything a word processor writes, low enough that hostile input
-// costs bounded time and memory.
+// The byte cap bounds the work: any number of paragraphs and any nesting that fit in it are
+// read. Control words and parameters are limited by RTF itself (32 letters, a 32-bit number).
+// Tab stops and font names beyond their limits are dropped, not refused: every paragraph
+// copies its tab stops, so their number must not grow with the document.
 constexpr qsizetype kMaxInputBytes = 32 * 1024 * 1024;
-constexpr int kMaxParagraphs = 100000;  // each costs the document far more than its bytes
-constexpr size_t kMaxGroupDepth = 256;
 constexpr qsizetype kMaxWordLetters = 32;
 constexpr int kMaxParameterDigits = 10;
 constexpr qsizetype kMaxTabStops = 64;
@@ -33,6 +34,14 @@ struct GroupState {
     RtfCharState character;
     RtfParagraphState paragraph;
     int unicodeSkip = 1;  // \uc: fallback characters that follow each \u
+
+    bool operator==(const GroupState&) const = default;
+};
+
+// The state to restore when a group closes, for `count` nested groups that opened in it.
+struct SavedState {
+    GroupState state;
+    qsizetype count;
 };
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -78,12 +87,16 @@ public:
     }
 
 private:
+    // Groups nest as deep as the byte cap allows. A group that opens in the same state as
+    // the group around it (as nested groups that change nothing do) adds a count instead of
+    // a copy, so the nesting costs memory only where the states differ.
     void OpenGroup() {
-        if (groups_.size() >= kMaxGroupDepth) {
-            throw RtfError("Документ RTF повреждён: группы вложены глубже " + std::to_string(kMaxGroupDepth) +
-                           " уровней");
+        if (!groups_.empty() && groups_.back().state == state_) {
+            ++groups_.back().count;
+        } else {
+            groups_.push_back({state_, 1});
         }
-        groups_.push_back(state_);
+        ++depth_;
         skipChars_ = 0;
     }
 
@@ -92,9 +105,10 @@ private:
     bool CloseGroup() {
         if (state_.destination == Destination::FontTable) CommitFont();
         skipChars_ = 0;
-        if (groups_.size() <= 1) return false;
-        state_ = groups_.back();
-        groups_.pop_back();
+        if (depth_ <= 1) return false;
+        state_ = groups_.back().state;
+        if (--groups_.back().count == 0) groups_.pop_back();
+        --depth_;
         return true;
     }
 
@@ -392,10 +406,6 @@ private:
 
     void Paragraph(bool pageBreak) {
         if (state_.destination != Destination::Text) return;
-        if (++paragraphs_ > kMaxParagraphs) {
-            throw RtfError("Документ RTF слишком велик: больше " + std::to_string(kMaxParagraphs) +
-                           " абзацев");
-        }
         builder_.EndParagraph(state_.paragraph, state_.character, pageBreak);
     }
 
@@ -435,9 +445,9 @@ private:
     const char* end_;
     RtfDocumentBuilder builder_;
     GroupState state_;
-    std::vector<GroupState> groups_;  // the states of the enclosing groups
+    std::vector<SavedState> groups_;  // the states of the enclosing groups, innermost last
+    qsizetype depth_ = 0;             // the number of enclosing groups
     int skipChars_ = 0;
-    int paragraphs_ = 0;
     int codePage_ = kCodePageLatin;
     int defaultFont_ = -1;
     QHash<int, int> fontCodePages_;
@@ -448,20 +458,27 @@ private:
     int red_ = 0, green_ = 0, blue_ = 0;
 };
 
-// Restores the document's undo setting; the reader builds without an undo history.
-class UndoSuspension {
+// Builds without an undo history and in one edit block, restoring the undo setting after.
+// Outside an edit block every new paragraph would lay out the one before it (the cursor
+// keeps its horizontal position), which costs far more than the paragraph itself.
+class BuildSession {
 public:
-    explicit UndoSuspension(QTextDocument& document)
-        : document_(document), enabled_(document.isUndoRedoEnabled()) {
+    explicit BuildSession(QTextDocument& document)
+        : document_(document), enabled_(document.isUndoRedoEnabled()), cursor_(&document) {
         document_.setUndoRedoEnabled(false);
+        cursor_.beginEditBlock();
     }
-    ~UndoSuspension() { document_.setUndoRedoEnabled(enabled_); }
-    UndoSuspension(const UndoSuspension&) = delete;
-    UndoSuspension& operator=(const UndoSuspension&) = delete;
+    ~BuildSession() {
+        cursor_.endEditBlock();
+        document_.setUndoRedoEnabled(enabled_);
+    }
+    BuildSession(const BuildSession&) = delete;
+    BuildSession& operator=(const BuildSession&) = delete;
 
 private:
     QTextDocument& document_;
     bool enabled_;
+    QTextCursor cursor_;
 };
 
 }  // namespace
@@ -472,9 +489,9 @@ void ReadRtf(const QByteArray& rtf, QTextDocument& document) {
         throw RtfError("Документ RTF слишком велик: больше " +
                        std::to_string(kMaxInputBytes / (1024 * 1024)) + " МБ");
     }
-    UndoSuspension noUndo(document);
     document.clear();
     try {
+        BuildSession session(document);
         Reader(rtf, document).Run();
     } catch (const RtfError&) {
         document.clear();

@@ -18,10 +18,10 @@ public:
 };
 
 // Replaces the document's content with the RTF in `rtf`. Throws RtfError for input that
-// is not RTF or exceeds the reader's limits (32 MiB, 100,000 paragraphs, groups nested
-// 256 deep, control words of 32 letters, parameters of 10 digits);
-// the document is then left empty. Any other malformed input is read as far as it
-// makes sense, never crashing or hanging.
+// is not RTF, is over 32 MiB, or breaks RTF's own syntax limits (control words of at most
+// 32 letters, parameters of at most 10 digits); the document is then left empty. Any
+// number of paragraphs and any nesting that fit in 32 MiB are read. Any other malformed
+// input is read as far as it makes sense, never crashing or hanging.
 void ReadRtf(const QByteArray& rtf, QTextDocument& document);
 
 }  // namespace morx

@@ -39,6 +39,8 @@ struct RtfParagraphState {
     int lineSpacing = 0;  // \sl: 0 single; with \slmult1 in 240ths of a line, else twips
     bool lineSpacingMultiple = false;
     QList<int> tabStopsTwips;
+
+    bool operator==(const RtfParagraphState&) const = default;
 };
 
 }  // namespace morx

@@ -576,6 +576,18 @@ void MainWindowTest::helpAndMethodOpenTheViewer() {
         viewer->close();
         QVERIFY(w.isEnabled());
     }
+
+    // A folder named Help.rtf is reported in the error box by its name, and nothing opens.
+    QVERIFY(help.remove());
+    QVERIFY(QDir(f.dir.path()).mkdir("Help.rtf"));
+    SeenBox seen;
+    CloseNextBox(seen);
+    QTest::keyClick(w.SpinEdit1, Qt::Key_F1);
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QString::fromUtf8("«Help.rtf»: это папка, а не документ."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(!first->isVisible());
+    QVERIFY(w.isEnabled());
 }
 
 void MainWindowTest::aboutBoxIsCreatedShownAndDestroyedAtEachOpening() {

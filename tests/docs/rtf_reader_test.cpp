@@ -73,6 +73,8 @@ private slots:
     void refusesWhatIsNotRtfOrTooBig();
     void survivesMalformedInput_data();
     void survivesMalformedInput();
+    void readsLongValidDocuments_data();
+    void readsLongValidDocuments();
     void shippedDocuments_data();
     void shippedDocuments();
 };
@@ -322,13 +324,10 @@ void TestRtfReader::refusesWhatIsNotRtfOrTooBig_data() {
     QTest::newRow("plain text") << QByteArray("Hello");
     QTest::newRow("header cut short") << QByteArray("{\\rt");
     QTest::newRow("header not first") << QByteArray(" {\\rtf1 x}");
-    QTest::newRow("nested 100000 deep")
-        << "{\\rtf1 " + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "}";
     QTest::newRow("control word of 10000 letters") << "{\\rtf1 \\" + QByteArray(10000, 'a') + " x}";
     QTest::newRow("parameter of 11 digits") << QByteArray(R"({\rtf1 \fs12345678901 x})");
     QTest::newRow("parameter of 1000 digits") << "{\\rtf1 \\li" + QByteArray(1000, '9') + " x}";
     QTest::newRow("over 32 MiB") << "{\\rtf1 " + QByteArray(32 * 1024 * 1024, 'x') + "}";
-    QTest::newRow("over 100000 paragraphs") << "{\\rtf1 " + Repeated("\\par", 100001) + "}";
 }
 
 void TestRtfReader::refusesWhatIsNotRtfOrTooBig() {
@@ -346,13 +345,46 @@ void TestRtfReader::refusesWhatIsNotRtfOrTooBig() {
     QVERIFY(untouched || emptied);  // never half a document
 }
 
+// A valid document is refused only by the byte cap: the paragraphs and the nesting that
+// fit under it are read. 190,000 paragraphs were refused as "too big".
+void TestRtfReader::readsLongValidDocuments_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<QString>("lastParagraph");
+    QTest::addColumn<bool>("lastBold");
+    QTest::newRow("190000 paragraphs")
+        << "{\\rtf1 " + Repeated("line\\par ", 190000) + "end}" << 190001 << "end" << false;
+    QTest::newRow("paragraph marks of two bytes")
+        << "{\\rtf1 " + Repeated("\\\n", 300000) + "end}" << 300001 << "end" << false;
+    QTest::newRow("nested 1000000 deep")
+        << "{\\rtf1 " + QByteArray(1000000, '{') + "x" + QByteArray(1000000, '}') + "}" << 1 << "x" << false;
+    // Every level differs from the one around it, and closing restores each in turn.
+    QTest::newRow("bold on and off 200000 deep")
+        << "{\\rtf1 " + Repeated("{\\b {\\b0 ", 100000) + "x" + QByteArray(200000, '}') + "\\par y}" << 2
+        << "y" << false;
+    QTest::newRow("bold innermost") << "{\\rtf1 " + Repeated("{\\b0 {\\b ", 100000) + "x\\par" +
+                                           QByteArray(200000, '}') + "}"
+                                    << 1 << "x" << true;
+}
+
+void TestRtfReader::readsLongValidDocuments() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, paragraphs);
+    QFETCH(QString, lastParagraph);
+    QFETCH(bool, lastBold);
+    QTextDocument document;
+    Read(rtf, document);
+    QCOMPARE(document.blockCount(), paragraphs);
+    const QTextBlock last = document.lastBlock();
+    QCOMPARE(last.text(), lastParagraph);
+    QCOMPARE(last.begin().fragment().charFormat().fontWeight() >= QFont::Bold, lastBold);
+}
+
 void TestRtfReader::survivesMalformedInput_data() {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("text");
     QTest::newRow("unclosed groups") << QByteArray(R"({\rtf1 {{{a)") << "a";
     QTest::newRow("too many closing braces") << QByteArray(R"({\rtf1 a}}}}b)") << "a";
-    QTest::newRow("255 deep is fine") << "{\\rtf1 " + QByteArray(254, '{') + "a" + QByteArray(254, '}') + "}"
-                                      << "a";
     QTest::newRow("truncated hex at the end") << QByteArray(R"({\rtf1 a\')") << "a";
     QTest::newRow("truncated hex, one digit") << QByteArray(R"({\rtf1 a\'4)") << "a";
     QTest::newRow("bad hex digits") << QByteArray(R"({\rtf1 a\'zzb})") << "azzb";

@@ -273,7 +273,7 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas_data() {
     QTest::newRow("a folder in the document's place") << "folder";
     QTest::newRow("no permission to read") << "unreadable";
     QTest::newRow("not RTF") << "text";
-    QTest::newRow("nested deeper than any document") << "deep";
+    QTest::newRow("a control word longer than RTF allows") << "long word";
 }
 
 void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
@@ -293,7 +293,7 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
     } else if (kind == "text") {
         Write("Metod.rtf", QString::fromUtf8("Просто текст, не RTF").toUtf8());
     } else {
-        Write("Metod.rtf", "{\\rtf1 " + QByteArray(100000, '{'));
+        Write("Metod.rtf", "{\\rtf1 \\" + QByteArray(100, 'a') + "}");
     }
 
     QString message;
@@ -307,12 +307,15 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
         message = QString::fromStdString(error.what());
     }
     QVERIFY2(!message.isEmpty(), "no error was raised");
-    QCOMPARE(rtfError, kind == "text" || kind == "deep");
-    if (kind == "folder" || kind == "unreadable") {
+    QCOMPARE(rtfError, kind == "text" || kind == "long word");
+    // Each names the document; a folder in its place said only "file to open is a directory".
+    QVERIFY2(message.startsWith(QString::fromUtf8("«Metod.rtf»: ")), qPrintable(message));
+    if (kind == "folder") QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: это папка, а не документ"));
+    if (kind == "unreadable") {
         // The system's own description of the cause.
         QFile file(path);
         QVERIFY(!file.open(QIODevice::ReadOnly));
-        QCOMPARE(message, file.errorString());
+        QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: ") + file.errorString());
     }
     QVERIFY(main.window.isEnabled());
     QVERIFY(!viewer_->isVisible());

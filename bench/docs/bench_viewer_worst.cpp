@@ -1,0 +1,117 @@
+// The document viewer on the worst documents that the reader's 32 MiB cap lets through: the
+// most paragraphs, the most format runs, the deepest nesting, the most text, and a long
+// document as people write them. One document per process, so that the peak memory is that
+// document's own. Prints the time to read and show it, to its first paint and to Ctrl+End
+// (which lays out the whole document), and the process's peak resident memory.
+//   bench_viewer_worst KIND [KiB]   KIND: paragraphs | runs | groups | text | long | empty
+// bench/docs/viewer_worst.sh runs every kind in turn.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "docs/tform4.h"
+
+namespace {
+
+constexpr qsizetype kCap = 32 * 1024 * 1024;  // the reader's byte cap
+
+// A document of exactly what the kind names, as close to the cap as the unit allows.
+QByteArray WorstDocument(const QByteArray& kind, qsizetype size) {
+    const QByteArray head = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}}\n";
+    const qsizetype room = size - head.size() - 1;
+    QByteArray unit;
+    if (kind == "paragraphs") unit = "\\\n";  // a backslash before a line end: the shortest paragraph mark
+    if (kind == "runs") unit = "\\b1x\\b0x";  // a new character format every 3.5 bytes
+    if (kind == "long")
+        unit = QByteArray(
+                   "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
+                   "incididunt ut labore et dolore magna aliqua.") +
+               "\\par\n";
+    if (kind == "text") unit = QByteArray("word ").repeated(100) + "\\par\n";
+    if (kind == "groups") {
+        const qsizetype depth = room / 2;
+        return head + QByteArray(depth, '{') + QByteArray(depth, '}') + '}';
+    }
+    if (kind == "empty") return head + '}';  // the viewer's own cost, for comparison
+    if (unit.isEmpty()) qFatal("unknown kind %s", kind.constData());
+    return head + unit.repeated(room / unit.size()) + '}';
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// Notes every paint of a widget of the window; the paint may come while the window is being
+// shown or only from the event loop.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    void Expect() { painted_ = false; }
+    // Returns once a paint came after the last Expect().
+    void Wait() {
+        if (!painted_) QApplication::exec();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == window_ && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) qFatal("usage: bench_viewer_worst KIND [KiB]");
+    const QByteArray kind = argv[1];
+    QTemporaryDir dir;
+    const qsizetype size = argc > 2 ? QByteArray(argv[2]).toLongLong() * 1024 : kCap;
+    const QByteArray rtf = WorstDocument(kind, std::min(size, kCap));
+    {
+        QFile file(dir.filePath("Help.rtf"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) qFatal("cannot write");
+    }
+    const double baseline = PeakMegabytes();
+
+    morx::TForm4 viewer;
+    viewer.documentDir = dir.path();
+    QWidget mainWindow;
+    PaintWatch watch(&viewer);
+    QElapsedTimer clock;
+    clock.start();
+    watch.Expect();
+    viewer.ShowDocument(&mainWindow, "Help.rtf", "Помощь.");
+    const double shownMs = clock.nsecsElapsed() / 1e6;
+    watch.Wait();
+    const double paintedMs = clock.nsecsElapsed() / 1e6;
+    // Ctrl+End: the cursor's place at the end needs the layout of the whole document.
+    viewer.RichEdit1->moveCursor(QTextCursor::End);
+    viewer.RichEdit1->ensureCursorVisible();
+    viewer.RichEdit1->viewport()->repaint();
+    const double endMs = clock.nsecsElapsed() / 1e6;
+
+    std::printf(
+        "%-10s %9lld bytes %9d blocks  read+show %8.0f ms  first paint %8.0f ms  end %8.0f ms  "
+        "peak %7.0f MB (before loading %4.0f MB)\n",
+        kind.constData(), static_cast<long long>(rtf.size()), viewer.RichEdit1->document()->blockCount(),
+        shownMs, paintedMs, endMs, PeakMegabytes(), baseline);
+    std::fflush(stdout);
+    return 0;
+}
