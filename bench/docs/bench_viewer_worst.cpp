@@ -3,7 +3,7 @@
 // document as people write them. One document per process, so that the peak memory is that
 // document's own. Prints the time to read and show it, to its first paint and to Ctrl+End
 // (which lays out the whole document), and the process's peak resident memory.
-//   bench_viewer_worst KIND [KiB]   KIND: paragraphs | runs | groups | text | long | empty
+//   bench_viewer_worst KIND [KiB]   KIND: paragraphs | runs | groups | paragraph | word | text | long | empty
 // bench/docs/viewer_worst.sh runs every kind in turn.
 
 #include <sys/resource.h>
@@ -27,13 +27,15 @@ QByteArray WorstDocument(const QByteArray& kind, qsizetype size) {
     const QByteArray head = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}}\n";
     const qsizetype room = size - head.size() - 1;
     QByteArray unit;
-    if (kind == "paragraphs") unit = "\\\n";  // a backslash before a line end: the shortest paragraph mark
-    if (kind == "runs") unit = "\\b1x\\b0x";  // a new character format every 3.5 bytes
+    if (kind == "paragraphs") unit = "\\\n";   // a backslash before a line end: the shortest paragraph mark
+    if (kind == "runs") unit = "\\b1x\\b0x ";  // a new character format every 4 bytes
+    if (kind == "word") unit = "x";            // all of it one word, which no line break fits
     if (kind == "long")
         unit = QByteArray(
                    "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
                    "incididunt ut labore et dolore magna aliqua.") +
                "\\par\n";
+    if (kind == "paragraph") unit = "word ";  // all of it one paragraph
     if (kind == "text") unit = QByteArray("word ").repeated(100) + "\\par\n";
     if (kind == "groups") {
         const qsizetype depth = room / 2;
