@@ -12,17 +12,26 @@ MORX_PACKAGES=(
   clang-format-14
 )
 
+# The Windows build and its checks under Wine (scripts/build-windows, scripts/test --windows).
+MORX_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix dpkg-dev ninja-build googletest qt6-translations-l10n
+  wine wine64 nsis xvfb xdotool x11-utils
+)
+
+# Prints which of the given packages are not installed.
 morx_missing_packages() {
   local pkg missing=()
-  for pkg in "${MORX_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   echo "${missing[@]}"
 }
 
+# Installs the given packages (by default MORX_PACKAGES) that are missing.
 morx_install_packages() {
   local missing
-  missing=$(morx_missing_packages)
+  [ $# -gt 0 ] || set -- "${MORX_PACKAGES[@]}"
+  missing=$(morx_missing_packages "$@")
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "These Debian packages are missing. Install them as root, then run this again:" >&2

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,7 +47,7 @@ void StartupTest::windowsInOrder() {
     QFETCH(QStringList, lines);
     QFETCH(bool, settingsFile);
     QTemporaryDir dir;
-    const QString program = dir.filePath(QStringLiteral("startup_driver"));
+    const QString program = dir.filePath(QFileInfo(QStringLiteral(STARTUP_DRIVER)).fileName());
     QVERIFY(QFile::copy(QStringLiteral(STARTUP_DRIVER), program));
     QProcess run;
     run.setProgram(program);
@@ -55,7 +56,7 @@ void StartupTest::windowsInOrder() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     run.setProcessEnvironment(environment);
-    run.start();
+    run.start(QIODevice::ReadOnly | QIODevice::Text);  // one line end whatever the system
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.exitCode(), 0);

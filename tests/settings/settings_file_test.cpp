@@ -1,15 +1,17 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <QCoreApplication>
@@ -32,13 +34,16 @@ using test_support::Scrambled;
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Wide on Windows, where a narrow path goes through the ANSI code page.
+std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
 Bytes ReadBytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ifstream in(NativePath(path), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
 void WriteBytes(const QString& path, const Bytes& bytes) {
-    std::ofstream out(path.toStdString(), std::ios::binary);
+    std::ofstream out(NativePath(path), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -197,6 +202,21 @@ TEST_F(SettingsFile, SaveThenLoadRestoresEverySwitchAndTheSeries) {
     }
 }
 
+TEST_F(SettingsFile, FolderWithACyrillicNameHoldsTheFile) {
+    const QString folder = dir_.filePath(QStringLiteral("Программы/Подбор съемников"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/MORX.CFG");
+    MainState state;
+    LoadSettings(state, path);
+    EXPECT_EQ(ReadBytes(path), ToBytes(DefaultSettingsRecord()));
+    SaveSettings(Scrambled(), path);
+    EXPECT_EQ(ReadBytes(path), ToBytes(RecordFromState(Scrambled())));
+    MainState loaded;
+    LoadSettings(loaded, path);
+    ExpectSameSettings(loaded, Scrambled());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"MORX.CFG"});
+}
+
 TEST_F(SettingsFile, SaveOntoADirectoryFailsAndLeavesIt) {
     ASSERT_TRUE(QDir().mkpath(Path() + "/inside"));
     EXPECT_THROW(SaveSettings(Scrambled(), Path()), SettingsError);
@@ -204,6 +224,7 @@ TEST_F(SettingsFile, SaveOntoADirectoryFailsAndLeavesIt) {
     EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
 }
 
+#ifndef _WIN32
 // The test runs as root, where permissions stop no write; a file-size limit makes the
 // write itself fail, as a full disk would. The limit applies to a child process only.
 TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileByteForByte) {
@@ -244,7 +265,6 @@ TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileByteForByte) {
     EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
 }
 
-#ifndef _WIN32
 // Runs `work` in a child process and returns what it reported through a pipe.
 template <typename Work>
 std::string InChild(Work work) {
@@ -434,13 +454,24 @@ TEST_F(SettingsFile, ReadOnlyFolderWithAReadOnlyFileKeepsTheFile) {
 }
 #endif
 
+std::filesystem::path ExecutablePath() {
+#ifdef _WIN32
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+#else
+    return std::filesystem::read_symlink("/proc/self/exe");
+#endif
+}
+
 TEST(SettingsFilePath, IsTheExecutablesDirectory) {
     int argc = 1;
     char name[] = "settings_file_test";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    const auto exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    EXPECT_EQ(SettingsFilePath().toStdString(), (exeDir / "MORX.CFG").string());
+    const auto expected = ExecutablePath().parent_path() / "MORX.CFG";
+    EXPECT_EQ(SettingsFilePath(),
+              QDir::fromNativeSeparators(QString::fromStdU16String(expected.u16string())));
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real morx.exe from the portable folder, with Qt's windows platform, under Wine on a
+# virtual X display: the splash shows, Enter starts the program, the main window shows, Enter
+# computes a result (its green line appears in the result frame), Esc ends the program with
+# exit code 0, and MORX.CFG has been written beside morx.exe. The folder is copied to a path
+# with Cyrillic names first, as a Russian user's folders are.
+# usage: program_on_xvfb.sh SOURCE_DIR PORTABLE_FOLDER WINE_PREFIX [SCREENSHOT.png]
+set -euo pipefail
+source_dir=$1 portable=$2 prefix=$3 screenshot=${4:-}
+[ -f "$portable/morx.exe" ] || { echo "FAIL: no portable folder at $portable (run scripts/build-windows)"; exit 1; }
+tmp=$(mktemp -d)
+cleanup() {
+  [ -n "${program:-}" ] && kill "$program" 2>/dev/null
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+folder="$tmp/Программы/Подбор съемников"
+mkdir -p "$folder"
+cp -r "$portable"/. "$folder"
+rm -f "$folder/MORX.CFG"
+
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$tmp/display")
+openbox >/dev/null 2>&1 &
+wm=$!
+
+export WINEPREFIX=$prefix
+source "$source_dir/scripts/windows/wine_prefix.sh"
+morx_wine_prefix_ready
+wine "$folder/morx.exe" >"$tmp/program.log" 2>&1 &
+program=$!
+
+title="Подбор съемников подшипников качения"
+find_window() {  # TITLE_REGEX: the visible window with that title, waiting up to a minute
+  timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+key() {  # WINDOW KEY: focus the window, then type the key as the user's keyboard does
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  xdotool key "$2"
+}
+green_pixels() {  # WINDOW: pixels of the result line's green, within the anti-aliasing's spread
+  import -window "$1" "$tmp/shot.png"
+  convert "$tmp/shot.png" -fuzz 25% -transparent 'rgb(0,128,0)' -alpha extract -negate \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+splash=$(find_window "^$title\.\$") || fail "the splash did not show"
+echo "splash shown: window $splash"
+key "$splash" Return
+main=$(find_window "^$title\$") || fail "the main window did not show after Enter"
+echo "main window shown: window $main"
+sleep 1
+before=$(green_pixels "$main")
+key "$main" Return
+sleep 1
+after=$(green_pixels "$main")
+echo "green pixels of the result line: $before before Enter, $after after"
+[ "$before" -lt 20 ] && [ "$after" -gt 200 ] || fail "no result line appeared"
+[ -z "$screenshot" ] || cp "$tmp/shot.png" "$screenshot"
+key "$main" Escape
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$program" 2>/dev/null && fail "the program did not end after Esc"
+set +e
+wait "$program"
+code=$?
+set -e
+program=
+[ "$code" -eq 0 ] || fail "exit code $code"
+[ -f "$folder/MORX.CFG" ] || fail "MORX.CFG was not written beside morx.exe"
+size=$(stat -c %s "$folder/MORX.CFG")
+[ "$size" -eq 68 ] || fail "MORX.CFG has $size bytes, not 68"
+echo "exit code 0, MORX.CFG of 68 bytes beside morx.exe"
