@@ -38,5 +38,6 @@ function(morx_add_gtest module thing)
     target_link_libraries(${target} PRIVATE ${arg_LINK} GTest::gtest_main)
     set(environment)
   endif()
-  gtest_discover_tests(${target} TEST_PREFIX "${module}." DISCOVERY_MODE PRE_TEST ${environment})
+  # Listing the tests may first start Wine for the Windows build, which takes seconds.
+  gtest_discover_tests(${target} TEST_PREFIX "${module}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${environment})
 endfunction()

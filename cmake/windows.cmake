@@ -4,9 +4,6 @@
 
 set(INSTALL_GTEST OFF CACHE BOOL "GoogleTest is built for the tests only" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-foreach(lib gtest gtest_main gmock gmock_main)
-  add_library(GTest::${lib} ALIAS ${lib})
-endforeach()
 
 # The MinGW runtime DLLs the programs and Qt load; the runner and the portable folder need them.
 set(MORX_MINGW_RUNTIME_DLLS)
@@ -48,3 +45,6 @@ configure_file(${CMAKE_SOURCE_DIR}/cmake/windows/wine-run.in ${CMAKE_BINARY_DIR}
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
 
+
+# The host's rcc would compress resources with zstd, which the Windows Qt is built without.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)

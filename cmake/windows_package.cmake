@@ -1,10 +1,10 @@
-# The Windows program is one portable folder: the two executables with their documents, the Qt
+# The Windows program is one portable folder: the executables with their documents, the Qt
 # libraries and the plugins they load, Qt's Russian translation and the MinGW runtime, so that
 # it runs from wherever it is unpacked and keeps MORX.CFG beside morx.exe. The target
 # morx-windows-package lays the folder out in MORX_PACKAGE_DIR/morx, zips it and builds the
 # per-user installer from it.
 
-install(TARGETS morx morx-table RUNTIME DESTINATION .)
+install(TARGETS morx morx-table morx-table-chart RUNTIME DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/Help.rtf ${CMAKE_SOURCE_DIR}/resources/Metod.rtf DESTINATION .)
 install(FILES ${MORX_MINGW_RUNTIME_DLLS} DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport DESTINATION .)
@@ -22,10 +22,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/windows/qt.conf DESTINATION .)
 find_program(MORX_MAKENSIS makensis REQUIRED)
 add_custom_target(morx-windows-package
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DOUT_DIR=${MORX_PACKAGE_DIR}
-          -DVERSION=${PROJECT_VERSION} -DMAKENSIS=${MORX_MAKENSIS}
+          -DVERSION=${PROJECT_VERSION} -DSTRIP=${CMAKE_STRIP} -DMAKENSIS=${MORX_MAKENSIS}
           -DINSTALLER=${CMAKE_SOURCE_DIR}/resources/windows/installer.nsi
           -DICON=${CMAKE_SOURCE_DIR}/resources/images/program.ico
           -P ${CMAKE_SOURCE_DIR}/cmake/windows/package.cmake
-  DEPENDS morx morx-table
+  DEPENDS morx morx-table morx-table-chart
   COMMENT "Laying out the portable folder, the zip and the installer"
   VERBATIM)

@@ -1,4 +1,4 @@
-# Script mode (see cmake/windows_package.cmake): BUILD_DIR, OUT_DIR, VERSION, MAKENSIS,
+# Script mode (see cmake/windows_package.cmake): BUILD_DIR, OUT_DIR, VERSION, STRIP, MAKENSIS,
 # INSTALLER, ICON. Writes OUT_DIR/morx/, OUT_DIR/morx-VERSION-windows-x64.zip and
 # OUT_DIR/morx-VERSION-setup.exe.
 
@@ -6,6 +6,9 @@ set(folder ${OUT_DIR}/morx)
 file(REMOVE_RECURSE ${folder})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${folder}
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+# Debian's MinGW runtime and the Qt build carry their symbols; the user needs none of them.
+file(GLOB_RECURSE binaries ${folder}/*.exe ${folder}/*.dll)
+execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
 
 set(zip ${OUT_DIR}/morx-${VERSION}-windows-x64.zip)
 file(REMOVE ${zip})
@@ -24,13 +27,13 @@ foreach(file ${files})
   get_filename_component(dir ${file} DIRECTORY)
   string(REPLACE "/" "\\" windows_file "${file}")
   string(REPLACE "/" "\\" windows_dir "${dir}")
-  if(NOT dir STREQUAL current_dir)
+  if(NOT "${dir}" STREQUAL "${current_dir}")
     if(dir)
       string(APPEND install_lines "  SetOutPath \"$INSTDIR\\${windows_dir}\"\n")
     else()
       string(APPEND install_lines "  SetOutPath \"$INSTDIR\"\n")
     endif()
-    set(current_dir ${dir})
+    set(current_dir "${dir}")
     while(dir)
       list(APPEND dirs ${dir})
       get_filename_component(dir ${dir} DIRECTORY)

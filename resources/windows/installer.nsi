@@ -3,7 +3,8 @@
 ; morx.exe may write MORX.CFG beside itself, and the shortcut into the user's Start menu.
 ; Defines: VERSION, OUTFILE, ICON, FILES (the folder with install_files.nsh and remove_files.nsh).
 
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs wherever the program does.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define PRODUCT "Подбор съемников подшипников"

@@ -1,9 +1,8 @@
 # A Wine prefix for the Windows build, made once: 64-bit, without the Mono and Gecko installers,
-# with Wine's dialog fonts mapped to Liberation Sans (Wine's own fallback for them is a serif
-# face), and a wineserver that stays up between programs, which cuts each start from seconds
-# to a fraction of one. One prefix serves one kind of display: its wineserver keeps the
-# display it first met, so headless and X runs use prefixes of their own.
-# Needs WINEPREFIX set.
+# and with Wine's dialog fonts mapped to Liberation Sans (Wine's own fallback for them is a
+# serif face). One prefix serves one kind of display: its wineserver keeps the display it first
+# met, so headless and X runs use prefixes of their own.
+# Needs WINEPREFIX set (an absolute path).
 
 morx_wine_prefix_ready() {
   export WINEARCH=win64
@@ -24,6 +23,4 @@ morx_wine_prefix_ready() {
       touch "$WINEPREFIX/.morx-ready"
     fi
   ) 9>"$WINEPREFIX.lock"
-  # Persistent for a minute after the last program: long enough for a test run, gone after it.
-  wineserver -p60 2>/dev/null || true
 }

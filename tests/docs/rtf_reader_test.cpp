@@ -3,7 +3,11 @@
 
 #include "docs/rtf/rtf_reader.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -36,8 +40,18 @@ QTextCharFormat FormatAt(QTextDocument& document, int index) {
     return cursor.charFormat();
 }
 
-// What glibc's iconv makes of one byte in a Windows code page; U+FFFD where it has no character.
+// What the system's own decoder makes of one byte in a Windows code page (glibc's iconv, or
+// Windows itself); U+FFFD where it has no character.
 QChar IconvDecode(const char* codePage, unsigned char byte) {
+#ifdef _WIN32
+    // Windows keeps a byte its code page leaves undefined as the C1 control of that number.
+    const char in = static_cast<char>(byte);
+    wchar_t out[2] = {};
+    const int done =
+        MultiByteToWideChar(static_cast<UINT>(atoi(codePage + 2)), MB_ERR_INVALID_CHARS, &in, 1, out, 2);
+    const bool undefined = done != 1 || (byte >= 0x80 && byte <= 0x9F && out[0] == byte);
+    return undefined ? QChar(0xFFFD) : QChar(out[0]);
+#else
     iconv_t cd = iconv_open("UTF-16LE", codePage);
     if (cd == reinterpret_cast<iconv_t>(-1)) qFatal("iconv has no %s", codePage);
     char in[1] = {static_cast<char>(byte)};
@@ -48,6 +62,7 @@ QChar IconvDecode(const char* codePage, unsigned char byte) {
     const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
     iconv_close(cd);
     return done == static_cast<size_t>(-1) || outLeft != sizeof out - 2 ? QChar(0xFFFD) : QChar(out[0]);
+#endif
 }
 
 QByteArray Repeated(const char* piece, int times) { return QByteArray(piece).repeated(times); }

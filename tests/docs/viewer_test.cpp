@@ -22,7 +22,12 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "docs/rtf/rtf_reader.h"
 #include "docs/tform4.h"
@@ -31,6 +36,25 @@
 using namespace morx;
 
 namespace {
+
+#ifdef _WIN32
+// A file held open without sharing, as another program may hold it: no one else can open it.
+class HeldFile {
+public:
+    explicit HeldFile(const QString& path)
+        : handle_(CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile() {
+        if (IsHeld()) CloseHandle(handle_);
+    }
+    bool IsHeld() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+#endif
 
 // RTF as a word processor writes it, each character outside ASCII as a \u escape with a '?'
 // fallback; paragraphs separated by \par, the first word of each paragraph bold.
@@ -284,12 +308,22 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
     QVERIFY(viewer_->close());
 
     const QString path = dir_->filePath("Metod.rtf");
+#ifdef _WIN32
+    std::optional<HeldFile> held;
+#endif
     if (kind == "folder") {
         QVERIFY(QDir(dir_->path()).mkdir("Metod.rtf"));
     } else if (kind == "unreadable") {
         Write("Metod.rtf", Rtf({kMethodText}));
+#ifdef _WIN32
+        // Windows has no read permission to take away; a program that holds the file without
+        // sharing it keeps every reader out the same way.
+        held.emplace(path);
+        QVERIFY(held->IsHeld());
+#else
         QVERIFY(QFile::setPermissions(path, {}));
         if (QFile file(path); file.open(QIODevice::ReadOnly)) QSKIP("this user reads every file");
+#endif
     } else if (kind == "text") {
         Write("Metod.rtf", QString::fromUtf8("Просто текст, не RTF").toUtf8());
     } else {
@@ -426,6 +460,9 @@ void TestViewer::printDialog_data() {
 
 void TestViewer::printDialog() {
     QFETCH(bool, accept);
+#ifdef _WIN32
+    QSKIP("the Windows print dialog is the system's own window, which no toolkit test can drive");
+#endif
     Write("Help.rtf", Rtf(LongDocument()));
     MainWindow main;
     viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The real morx.exe from the portable folder, with Qt's windows platform, under Wine on a
-# virtual X display: the splash shows, Enter starts the program, the main window shows, Enter
-# computes a result (its green line appears in the result frame), Esc ends the program with
-# exit code 0, and MORX.CFG has been written beside morx.exe. The folder is copied to a path
-# with Cyrillic names first, as a Russian user's folders are.
-# usage: program_on_xvfb.sh SOURCE_DIR PORTABLE_FOLDER WINE_PREFIX [SCREENSHOT.png]
+# The portable folder's programs under Wine on a virtual X display, with Qt's windows platform.
+# The folder is first copied to a path with Cyrillic names, as a Russian user's folders are.
+# - morx.exe: the splash shows, Enter starts the program, the main window shows, Enter computes
+#   a result (its green line appears in the result frame), Esc ends the program with exit code
+#   0, and MORX.CFG has been written beside morx.exe;
+# - morx-table.exe --chart into a Cyrillic file name writes the wall chart with as many pages
+#   as the Linux morx-table draws.
+# usage: program_on_xvfb.sh SOURCE_DIR PORTABLE_FOLDER WINE_PREFIX LINUX_TABLE [SCREENSHOT.png]
 set -euo pipefail
-source_dir=$1 portable=$2 prefix=$3 screenshot=${4:-}
+source_dir=$1 portable=$2 prefix=$(realpath -m "$3") linux_table=$4 screenshot=${5:-}
 [ -f "$portable/morx.exe" ] || { echo "FAIL: no portable folder at $portable (run scripts/build-windows)"; exit 1; }
 tmp=$(mktemp -d)
 cleanup() {
@@ -63,7 +65,7 @@ key "$main" Return
 sleep 1
 after=$(green_pixels "$main")
 echo "green pixels of the result line: $before before Enter, $after after"
-[ "$before" -lt 20 ] && [ "$after" -gt 200 ] || fail "no result line appeared"
+[ $((after - before)) -gt 200 ] || fail "no result line appeared"
 [ -z "$screenshot" ] || cp "$tmp/shot.png" "$screenshot"
 key "$main" Escape
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
@@ -78,3 +80,11 @@ program=
 size=$(stat -c %s "$folder/MORX.CFG")
 [ "$size" -eq 68 ] || fail "MORX.CFG has $size bytes, not 68"
 echo "exit code 0, MORX.CFG of 68 bytes beside morx.exe"
+
+chart="$folder/График всех серий.pdf"
+wine "$folder/morx-table.exe" --chart "$chart" --all >"$tmp/chart.log" 2>&1 || { cat "$tmp/chart.log"; fail "morx-table.exe --chart failed"; }
+[ -f "$chart" ] || fail "no chart was written under its Cyrillic name"
+"$linux_table" --chart "$tmp/linux.pdf" --all
+pages=$(qpdf --show-npages "$chart") linux_pages=$(qpdf --show-npages "$tmp/linux.pdf")
+[ "$pages" -eq "$linux_pages" ] || fail "the chart has $pages pages, the Linux one $linux_pages"
+echo "chart written under its Cyrillic name: $pages pages, as on Linux"

@@ -34,9 +34,12 @@ int main(int argc, char** argv) {
     }
 
     // The chart needs the toolkit's fonts, hence a GUI application, but no display: without a
-    // platform of the user's choosing it draws offscreen. The toolkit sees no arguments of ours.
+    // platform of the user's choosing it draws offscreen. Windows always has its desktop, whose
+    // platform brings the system's fonts. The toolkit sees no arguments of ours.
     toolkitHandler = qInstallMessageHandler(DropToolkitWarnings);
+#ifndef _WIN32
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
     QGuiApplication application(toolkitArgc, toolkitArgv);

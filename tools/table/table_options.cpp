@@ -9,6 +9,7 @@
 #include "calc/fixed_format.h"
 #include "calc/main_state.h"
 #include "calc/text_length.h"
+#include "utf8_command_line.h"
 
 namespace morx::table {
 
@@ -226,8 +227,9 @@ std::string LocaleSeparator() {
 }
 
 std::optional<TableOptions> ReadCommandLine(int argc, char** argv) {
+    UseUtf8Console();
     try {
-        return ParseTableOptions(std::vector<std::string>(argv + 1, argv + argc), LocaleSeparator());
+        return ParseTableOptions(Utf8Arguments(argc, argv), LocaleSeparator());
     } catch (const UsageError& error) {
         std::cerr << "morx-table: " << error.what() << '\n';
         return std::nullopt;
