@@ -43,11 +43,13 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         {type, copy(context.file), copy(context.function), copy(context.category), context.line, text});
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 bool PlatformNamedOnCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
     return false;
 }
+#endif
 
 }  // namespace
 

@@ -13,8 +13,8 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSup
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin DESTINATION plugins/platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin DESTINATION plugins/styles)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QICOPlugin DESTINATION plugins/imageformats)
-# Qt's own texts in Russian: the translation files hold no code, so the host's serve Windows.
-find_file(MORX_QTBASE_RU qtbase_ru.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
+# Qt's own texts in Russian, which the program loads from Qt's translations folder.
+find_file(MORX_QTBASE_RU qtbase_ru.qm PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 install(FILES ${MORX_QTBASE_RU} DESTINATION translations)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/windows/qt.conf DESTINATION .)

@@ -1,6 +1,6 @@
 # Cross-builds Debian's own qtbase for 64-bit Windows once and keeps it in a cache outside the
-# clone, keyed by the source version, the compiler and the configure options, so that any change
-# to one of them builds a fresh Qt beside the old one.
+# clone, keyed by the source version, the compiler and this recipe (its configure options
+# included), so that any change to one of them builds a fresh Qt beside the old one.
 # Needs: scripts/windows/deb_src.sh sourced first.
 
 # Only what the program and its tests use: Core, Gui, Widgets, PrintSupport, Test, with the
@@ -39,15 +39,15 @@ morx_qt_source_version() {
   dpkg-query -W -f='${source:Version}' qt6-base-dev
 }
 
-# Prints the cache folder of the Qt that the current sources, compiler and options give.
+# Prints the cache folder of the Qt that the current sources, compiler and this recipe (options
+# included) give.
 morx_qt_prefix() {
   local version key
   version=$(morx_qt_source_version)
   key=$({
     echo "$version"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
-    printf '%s\n' "${MORX_QT_OPTIONS[@]}"
-    cat "$MORX_TOOLCHAIN_FILE"
+    cat "${BASH_SOURCE[0]}" "$MORX_TOOLCHAIN_FILE"
   } | sha256sum | cut -c1-12)
   local upstream=${version%%+*}
   echo "${XDG_CACHE_HOME:-$HOME/.cache}/morx/qt-${upstream}-mingw64-${key}"
@@ -73,6 +73,9 @@ morx_build_qt() {
     { tail -n 40 "$work/build.log" >&2; return 1; }
   cmake --install "$work/build" >"$work/install.log" 2>&1 ||
     { tail -n 40 "$work/install.log" >&2; return 1; }
+  # Qt's own texts: the translation files hold no code, so the host's serve Windows too.
+  mkdir -p "$prefix/translations"
+  cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
   touch "$prefix/.complete"
   rm -rf "$work"
 }
