@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The portable folder's programs under Wine on a virtual X display, with Qt's windows platform.
 # The folder is first copied to a path with Cyrillic names, as a Russian user's folders are.
-# - morx.exe: the splash shows, Enter starts the program, the main window shows, Enter computes
-#   a result (its green line appears in the result frame), Esc ends the program with exit code
-#   0, and MORX.CFG has been written beside morx.exe;
+# - morx.exe: the splash shows, Enter starts the program, the main window shows, a series is
+#   chosen in the tree and Enter computes its result (the green line appears in the result
+#   frame), Esc ends the program with exit code 0, and MORX.CFG has been written beside it;
 # - morx-table.exe --chart into a Cyrillic file name writes the wall chart with as many pages
 #   as the Linux morx-table draws.
 # usage: program_on_xvfb.sh SOURCE_DIR PORTABLE_FOLDER WINE_PREFIX LINUX_TABLE [SCREENSHOT.png]
+# (the screenshot of the main window with its result is the README's)
 set -euo pipefail
 source_dir=$1 portable=$2 prefix=$(realpath -m "$3") linux_table=$4 screenshot=${5:-}
 [ -f "$portable/morx.exe" ] || { echo "FAIL: no portable folder at $portable (run scripts/build-windows)"; exit 1; }
@@ -42,7 +43,14 @@ program=$!
 
 title="Подбор съемников подшипников качения"
 find_window() {  # TITLE_REGEX: the visible window with that title, waiting up to a minute
-  timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+  local id _
+  for _ in $(seq 300); do
+    # A window that goes while the search walks the tree is an X error: the search is repeated.
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
 }
 key() {  # WINDOW KEY: focus the window, then type the key as the user's keyboard does
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
@@ -60,13 +68,21 @@ key "$splash" Return
 main=$(find_window "^$title\$") || fail "the main window did not show after Enter"
 echo "main window shown: window $main"
 sleep 1
+# Node 10 from the keyboard, after a click into the tree; the field takes the series' smallest d.
+key "$main" ctrl+s
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 60)) $((Y + 20)) click 1
+xdotool key Home
+for _ in $(seq 10); do xdotool key Down; done
+sleep 1
 before=$(green_pixels "$main")
-key "$main" Return
+xdotool key Return
 sleep 1
 after=$(green_pixels "$main")
 echo "green pixels of the result line: $before before Enter, $after after"
-[ $((after - before)) -gt 200 ] || fail "no result line appeared"
 [ -z "$screenshot" ] || cp "$tmp/shot.png" "$screenshot"
+# The shortest result line, "Необходим съемник 1 т.", adds some 190 pixels of its green.
+[ $((after - before)) -gt 100 ] || fail "no result line appeared"
 key "$main" Escape
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$program" 2>/dev/null && fail "the program did not end after Esc"

@@ -16,8 +16,16 @@ cases=(
   $'--all\t--series\t5 10 20'
   $'--all\t--series\t5 10 20\t--separator\t,'
   $'--all\t--designations'
+  $'--all\t--values'
+  $'--all\t--values\t--series\t1,5 3 7,5\t--separator\t,'
   $'--node\t10\t--d\t17'
+  $'--node\t10\t--d\t+-5'
   $'--hints\t40'
+  $'--find\t2'
+  $'--find\t20979/950'
+  $'--find\t9999999'
+  $'--help'
+  $'--version'
   $'--separator\t5'
 )
 for line in "${cases[@]}"; do
