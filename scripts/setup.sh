@@ -14,8 +14,8 @@ MORX_PACKAGES=(
 
 # The Windows build and its checks under Wine (scripts/build-windows, scripts/test --windows).
 MORX_WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix dpkg-dev ninja-build googletest qt6-translations-l10n
-  wine wine64 nsis xvfb xdotool x11-utils
+  g++-mingw-w64-x86-64-posix dpkg-dev ninja-build googletest fontconfig
+  wine wine64 nsis xvfb openbox xdotool imagemagick
 )
 
 # Prints which of the given packages are not installed.
