@@ -287,11 +287,14 @@ void MainWindowFocusTest::toolkitTextsAreRussianWhateverTheLocale() {
     }
     QVERIFY(texts.size() >= 8);  // undo, redo, cut, copy, paste, delete, select all, step up, step down
 
-    // The toolkit's descriptions of a failed file operation too.
+#ifndef _WIN32
+    // The toolkit's descriptions of a failed file operation too. (Windows describes them itself,
+    // in the language of the user's Windows.)
     QTemporaryDir dir;
     QFile missing(dir.filePath(QStringLiteral("no such folder/MORX.CFG")));
     QVERIFY(!missing.open(QIODevice::WriteOnly));
     QVERIFY2(missing.errorString().contains(cyrillic), qPrintable(missing.errorString()));
+#endif
 }
 
 int main(int argc, char** argv) {

@@ -161,6 +161,9 @@ void TestViewer::cleanup() {
 // The program's font asks for no fallback faces; a document's text still gets them: a
 // character its font lacks (a snowman, not in Liberation Sans) comes from another face.
 void TestViewer::documentKeepsFallbackFaces() {
+#ifdef _WIN32
+    QSKIP("the offscreen platform on Windows reads one font folder and knows no fallback faces");
+#endif
     const QFont before = QApplication::font();
     InstallFontSubstitutions();
     QApplication::setFont(ProgramFont());
