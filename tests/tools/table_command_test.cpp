@@ -246,6 +246,8 @@ TEST(TableCommand, HelpPrintsTheUsage) {
                                "--hints", "--chart", "--values", "--version", "--find"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
+    // The chart's "-" for standard output is otherwise found only in the manual page.
+    EXPECT_NE(run.out.find("FILE.pdf \"-\" writes the PDF to"), std::string::npos);
 }
 
 // A table that did not reach its file was reported by the exit code alone, and a file-size
