@@ -131,6 +131,8 @@ private slots:
     void unreadableDocumentLeavesEverythingAsItWas();
     void documentCannotBeEdited();
     void documentKeepsFallbackFaces();
+    void shippedTablesKeepTheirColumns_data();
+    void shippedTablesKeepTheirColumns();
     void copiesTheSelection_data();
     void copiesTheSelection();
     void printsEveryPageUnderTheJobTitle_data();
@@ -186,6 +188,52 @@ void TestViewer::documentKeepsFallbackFaces() {
     QCOMPARE(faces[0], QStringLiteral("Liberation Sans"));
     QVERIFY2(faces[1] != faces[0], qPrintable(faces.join(", ")));
     QVERIFY(fonts[1].supportsCharacter(QChar(0x2603)));
+    viewer_->close();
+}
+
+void TestViewer::shippedTablesKeepTheirColumns_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Help.rtf") << "Help.rtf";
+    QTest::newRow("Metod.rtf") << "Metod.rtf";
+}
+
+// The documents' tables are rows of tab-separated cells. A cell wider than its column pushes
+// the rest of its row one tab stop to the right, so every cell must begin at its own stop as
+// the viewer lays the document out.
+void TestViewer::shippedTablesKeepTheirColumns() {
+    QFETCH(QString, file);
+    QFile source(QStringLiteral(MORX_RESOURCES_DIR "/") + file);
+    QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.errorString()));
+    Write(file, source.readAll());
+    InstallFontSubstitutions();
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, file, kHelpCaption);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer_.get()));
+    int rows = 0;
+    QTextDocument* document = viewer_->RichEdit1->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QList<QTextOption::Tab> stops = block.blockFormat().tabPositions();
+        const QString text = block.text();
+        if (stops.isEmpty() || !text.contains(u'\t')) continue;
+        ++rows;
+        document->documentLayout()->blockBoundingRect(block);  // lays out this far, even out of view
+        int stop = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] != u'\t') continue;
+            QVERIFY2(stop < stops.size(), qPrintable(text));
+            const QTextLine line = block.layout()->lineForTextPosition(i + 1);
+            QVERIFY(line.isValid());
+            const qreal cellStart = line.cursorToX(i + 1) - line.x();
+            QVERIFY2(qAbs(cellStart - stops[stop].position) < 1,
+                     qPrintable(QStringLiteral("%1: cell %2 begins at %3, its stop is at %4")
+                                    .arg(text)
+                                    .arg(stop + 1)
+                                    .arg(cellStart)
+                                    .arg(stops[stop].position)));
+            ++stop;
+        }
+    }
+    QVERIFY(rows > 0);
     viewer_->close();
 }
 
