@@ -202,6 +202,11 @@ void TestViewer::shippedTablesKeepTheirColumns_data() {
 // the viewer lays the document out.
 void TestViewer::shippedTablesKeepTheirColumns() {
     QFETCH(QString, file);
+#ifdef _WIN32
+    QSKIP(
+        "the documents are laid out in Arial and Times New Roman, which the offscreen platform "
+        "on Windows does not have; Linux lays them out in their metric twins");
+#endif
     QFile source(QStringLiteral(MORX_RESOURCES_DIR "/") + file);
     QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.errorString()));
     Write(file, source.readAll());

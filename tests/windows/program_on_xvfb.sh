@@ -5,7 +5,7 @@
 #   chosen in the tree and Enter computes its result (the green line appears in the result
 #   frame), Esc ends the program with exit code 0, and MORX.CFG has been written beside it;
 # - morx-table.exe --chart into a Cyrillic file name writes the wall chart with as many pages
-#   as the Linux morx-table draws.
+#   as the Linux morx-table draws, and --chart - writes a sound PDF to standard output.
 # usage: program_on_xvfb.sh SOURCE_DIR PORTABLE_FOLDER WINE_PREFIX LINUX_TABLE [SCREENSHOT.png]
 # (the screenshot of the main window with its result is the README's)
 set -euo pipefail
@@ -104,3 +104,8 @@ wine "$folder/morx-table.exe" --chart "$chart" --all >"$tmp/chart.log" 2>&1 || {
 pages=$(qpdf --show-npages "$chart") linux_pages=$(qpdf --show-npages "$tmp/linux.pdf")
 [ "$pages" -eq "$linux_pages" ] || fail "the chart has $pages pages, the Linux one $linux_pages"
 echo "chart written under its Cyrillic name: $pages pages, as on Linux"
+
+# To standard output the PDF goes as binary bytes: a line-end translation would break it.
+wine "$folder/morx-table.exe" --chart - --node 10 >"$tmp/stdout.pdf" 2>"$tmp/chart.log" || { cat "$tmp/chart.log"; fail "morx-table.exe --chart - failed"; }
+qpdf --check "$tmp/stdout.pdf" >/dev/null || fail "the chart written to standard output is not a sound PDF"
+echo "chart written to standard output: a sound PDF of $(qpdf --show-npages "$tmp/stdout.pdf") page"
