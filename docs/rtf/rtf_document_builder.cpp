@@ -1,5 +1,6 @@
 #include "docs/rtf/rtf_document_builder.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextOption>
@@ -7,6 +8,13 @@
 
 namespace morx {
 namespace {
+
+// A block is ended at the first space past this many characters...
+constexpr qsizetype kLongBlock = 32 * 1024;
+// ... and inside a word that grows to this many, which is wider than any line.
+constexpr qsizetype kLongWord = 1024;
+
+bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == QChar::LineSeparator; }
 
 // Qt lays documents out in pixels at 96 per inch; RTF measures in twips, 1440 per inch.
 qreal TwipsToPixels(int twips) { return twips / 15.0; }
@@ -117,14 +125,39 @@ void RtfDocumentBuilder::StartRun(const RtfCharState& state) {
 
 void RtfDocumentBuilder::Flush() {
     if (run_.isEmpty()) return;
-    cursor_.insertText(run_, CharFormat(runState_));
+    const QTextCharFormat& format = CharFormat(runState_);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < run_.size(); ++i) {
+        const bool wordEnds = EndsWord(run_[i]);
+        ++blockLength_;
+        wordLength_ = wordEnds ? 0 : wordLength_ + 1;
+        if ((wordEnds && blockLength_ >= kLongBlock) || wordLength_ >= kLongWord) {
+            Insert(QStringView(run_).sliced(start, i + 1 - start), format);
+            continuationPending_ = true;
+            blockLength_ = wordLength_ = 0;
+            start = i + 1;
+        }
+    }
+    if (start < run_.size()) Insert(QStringView(run_).sliced(start), format);
     run_.resize(0);  // keeps the buffer for the next run
+}
+
+void RtfDocumentBuilder::Insert(QStringView text, const QTextCharFormat& format) {
+    if (continuationPending_) {
+        if (paragraphStart_ < 0) paragraphStart_ = cursor_.block().position();
+        cursor_.insertBlock();
+        continuationPending_ = false;
+    }
+    cursor_.insertText(text.toString(), format);
 }
 
 void RtfDocumentBuilder::OpenPendingParagraph() {
     if (!paragraphPending_) return;
     cursor_.insertBlock();
     paragraphPending_ = false;
+    continuationPending_ = false;
+    paragraphStart_ = -1;
+    blockLength_ = wordLength_ = 0;
 }
 
 const QTextCharFormat& RtfDocumentBuilder::CharFormat(const RtfCharState& s) {
@@ -149,8 +182,27 @@ const QTextCharFormat& RtfDocumentBuilder::CharFormat(const RtfCharState& s) {
 void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     QTextBlockFormat format = BlockFormat(paragraph);
     if (pageBreakBefore_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    cursor_.setBlockFormat(format);
-    cursor_.setBlockCharFormat(CharFormat(mark));
+    if (paragraphStart_ < 0) {
+        cursor_.setBlockFormat(format);
+        cursor_.setBlockCharFormat(CharFormat(mark));
+        return;
+    }
+    // A paragraph of several blocks: the further blocks go on without the first line's
+    // indent and the space and page break before it, and only the last has the space after.
+    QTextBlockFormat further = format;
+    further.setTextIndent(0);
+    further.setTopMargin(0);
+    further.setBottomMargin(0);
+    further.clearProperty(QTextFormat::PageBreakPolicy);
+    QTextCursor whole = cursor_;
+    whole.setPosition(paragraphStart_, QTextCursor::KeepAnchor);
+    whole.setBlockFormat(further);
+    whole.setBlockCharFormat(CharFormat(mark));
+    QTextBlockFormat first = format;
+    first.setBottomMargin(0);
+    QTextCursor(cursor_.document()->findBlock(paragraphStart_)).setBlockFormat(first);
+    further.setBottomMargin(format.bottomMargin());
+    cursor_.setBlockFormat(further);
 }
 
 }  // namespace morx

@@ -34,6 +34,7 @@ public:
 private:
     void StartRun(const RtfCharState& state);
     void Flush();
+    void Insert(QStringView text, const QTextCharFormat& format);
     void OpenPendingParagraph();
     const QTextCharFormat& CharFormat(const RtfCharState& state);
     void ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark);
@@ -48,6 +49,15 @@ private:
     RtfCharState runState_;
     bool paragraphPending_ = false;  // a paragraph mark was read; the next content opens a block
     bool pageBreakBefore_ = false;
+
+    // The toolkit lays a text block out whole, at a cost that grows much faster than its
+    // length (for a word no line fits, with the square of the word's length). So a paragraph
+    // goes on in a further block, formatted as the same paragraph, once its block is long or
+    // its word is: no written paragraph or word comes near either length.
+    qsizetype blockLength_ = 0;
+    qsizetype wordLength_ = 0;
+    bool continuationPending_ = false;  // the next text of this paragraph opens a further block
+    int paragraphStart_ = -1;           // where the paragraph's first block starts, once it has several
 };
 
 }  // namespace morx

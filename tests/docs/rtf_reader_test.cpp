@@ -90,6 +90,8 @@ private slots:
     void survivesMalformedInput();
     void readsLongValidDocuments_data();
     void readsLongValidDocuments();
+    void longParagraphsGoOnInFurtherBlocks_data();
+    void longParagraphsGoOnInFurtherBlocks();
     void shippedDocuments_data();
     void shippedDocuments();
 };
@@ -435,6 +437,51 @@ void TestRtfReader::survivesMalformedInput() {
     QCOMPARE(document.toRawText(), text);
     document.setTextWidth(500);
     QVERIFY(document.size().height() > 0);  // and it lays out
+}
+
+void TestRtfReader::longParagraphsGoOnInFurtherBlocks_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("longestBlock");
+    // A block ends at the first space past 32768 characters, and inside a word at 1024.
+    QTest::newRow("paragraph under the length") << Repeated("word ", 6000) << 1 << 30000;
+    QTest::newRow("paragraph past the length") << Repeated("word ", 20000) << 4 << 32770;
+    QTest::newRow("word under the length") << Repeated("x", 1023) << 1 << 1023;
+    QTest::newRow("word past the length") << Repeated("x", 3000) << 3 << 1024;
+    QTest::newRow("long word in a long paragraph")
+        << Repeated("word ", 6500) + Repeated("x", 2000) + " end" << 2 << 33524;
+}
+
+void TestRtfReader::longParagraphsGoOnInFurtherBlocks() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, blocks);
+    QFETCH(int, longestBlock);
+    QTextDocument document;
+    Read("{\\rtf1 before\\par\\qc\\li300\\fi600\\sb150\\sa450 " + text + "\\par after}", document);
+    QCOMPARE(document.blockCount(), blocks + 2);
+    QString joined;
+    int longest = 0;
+    for (int i = 1; i <= blocks; ++i) {
+        const QTextBlock block = document.findBlockByNumber(i);
+        joined += block.text();
+        longest = std::max(longest, block.length() - 1);
+        // Every block shows as part of the one paragraph: its first line indented and the
+        // space before it only in the first block, the space after it only in the last.
+        const QTextBlockFormat format = block.blockFormat();
+        QCOMPARE(format.alignment(), Qt::AlignHCenter);
+        QCOMPARE(format.leftMargin(), 20.0);
+        QCOMPARE(format.textIndent(), i == 1 ? 40.0 : 0.0);
+        QCOMPARE(format.topMargin(), i == 1 ? 10.0 : 0.0);
+        QCOMPARE(format.bottomMargin(), i == blocks ? 30.0 : 0.0);
+    }
+    QCOMPARE(joined, QString::fromLatin1(text));
+    QCOMPARE(longest, longestBlock);
+    for (const int outside : {0, blocks + 1}) {
+        const QTextBlockFormat format = document.findBlockByNumber(outside).blockFormat();
+        QCOMPARE(format.textIndent(), outside == 0 ? 0.0 : 40.0);
+        QCOMPARE(format.leftMargin(), outside == 0 ? 0.0 : 20.0);
+    }
+    QCOMPARE(document.lastBlock().text(), "after");
 }
 
 void TestRtfReader::shippedDocuments_data() {
