@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/designation_finder_dialog.h"
 #include "app/tform1_d.h"
+#include "window_bench_main.h"
 
 namespace {
 
@@ -106,11 +106,4 @@ BENCHMARK(MainTreeRepaint)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(be
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    morx::Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MORX_WINDOW_BENCHMARK_MAIN()

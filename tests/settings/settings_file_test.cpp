@@ -225,46 +225,6 @@ TEST_F(SettingsFile, SaveOntoADirectoryFailsAndLeavesIt) {
 }
 
 #ifndef _WIN32
-// The test runs as root, where permissions stop no write; a file-size limit makes the
-// write itself fail, as a full disk would. The limit applies to a child process only.
-TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileByteForByte) {
-    const Bytes previous = ToBytes(RecordFromState(Scrambled()));
-    WriteBytes(Path(), previous);
-    const std::string path = Path().toStdString();
-
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16, 16};  // the record is 68 bytes: the write stops part-way
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::string outcome = "saved";
-        try {
-            SaveSettings(MainState{}, QString::fromStdString(path));
-        } catch (const SettingsError& e) {
-            outcome = e.what();
-        }
-        [[maybe_unused]] auto written = write(pipeFds[1], outcome.data(), outcome.size());
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    std::string outcome;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        outcome.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-    EXPECT_EQ(outcome, std::strerror(EFBIG));
-    EXPECT_EQ(ReadBytes(Path()), previous);
-    EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
-}
-
 // Runs `work` in a child process and returns what it reported through a pipe.
 template <typename Work>
 std::string InChild(Work work) {
@@ -297,6 +257,24 @@ std::string SaveOutcome(const QString& path) {
     } catch (const SettingsError& e) {
         return e.what();
     }
+}
+
+// The test runs as root, where permissions stop no write; a file-size limit makes the
+// write itself fail, as a full disk would. The limit applies to a child process only.
+TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileByteForByte) {
+    const Bytes previous = ToBytes(RecordFromState(Scrambled()));
+    WriteBytes(Path(), previous);
+
+    const std::string outcome = InChild([&]() -> std::string {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};  // the record is 68 bytes: the write stops part-way
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return SaveOutcome(Path());
+    });
+
+    EXPECT_EQ(outcome, std::strerror(EFBIG));
+    EXPECT_EQ(ReadBytes(Path()), previous);
+    EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
 }
 
 // How a path looks without following it: its type, and for a link where it points.
