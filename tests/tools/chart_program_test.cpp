@@ -59,7 +59,7 @@ TEST(ChartProgram, IsTheOneBesideTheRunningTableNotOneOnThePath) {
     const std::string pdf = folder.path + "/chart.pdf";
 
     const auto missing = RunProgram(bin + "/morx-table", {"--chart", pdf, "--node", "10"}, environment);
-    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err.rfind("morx-table: --chart: the chart program morx-table-chart", 0), 0u)
         << missing.err;
     EXPECT_EQ(missing.err.find('\n'), missing.err.size() - 1) << missing.err;

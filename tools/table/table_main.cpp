@@ -41,9 +41,10 @@ int main(int argc, char** argv) {
         std::string failure;
         const int exitCode = RunProgramBeside(kChartProgram, argc, argv, failure);
         if (exitCode < 0) {
+            // The command line was sound; the chart could not be made, as when it cannot be written.
             std::cerr << "morx-table: --chart: the chart program " << kChartProgram
                       << " beside morx-table: " << failure << '\n';
-            return 2;
+            return 1;
         }
         return exitCode;
     } else if (options->hintsDiameter) {
