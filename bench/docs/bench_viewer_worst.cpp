@@ -103,17 +103,18 @@ int main(int argc, char** argv) {
     const double shownMs = clock.nsecsElapsed() / 1e6;
     watch.Wait();
     const double paintedMs = clock.nsecsElapsed() / 1e6;
+    // Printed before Ctrl+End, so that a document whose whole layout runs away still reports
+    // its first paint.
+    std::printf("%-10s %9lld bytes %9d blocks  read+show %8.0f ms  first paint %8.0f ms  ", kind.constData(),
+                static_cast<long long>(rtf.size()), viewer.RichEdit1->document()->blockCount(), shownMs,
+                paintedMs);
+    std::fflush(stdout);
     // Ctrl+End: the cursor's place at the end needs the layout of the whole document.
     viewer.RichEdit1->moveCursor(QTextCursor::End);
     viewer.RichEdit1->ensureCursorVisible();
     viewer.RichEdit1->viewport()->repaint();
     const double endMs = clock.nsecsElapsed() / 1e6;
-
-    std::printf(
-        "%-10s %9lld bytes %9d blocks  read+show %8.0f ms  first paint %8.0f ms  end %8.0f ms  "
-        "peak %7.0f MB (before loading %4.0f MB)\n",
-        kind.constData(), static_cast<long long>(rtf.size()), viewer.RichEdit1->document()->blockCount(),
-        shownMs, paintedMs, endMs, PeakMegabytes(), baseline);
+    std::printf("end %8.0f ms  peak %7.0f MB (before loading %4.0f MB)\n", endMs, PeakMegabytes(), baseline);
     std::fflush(stdout);
     return 0;
 }
