@@ -45,6 +45,5 @@ configure_file(${CMAKE_SOURCE_DIR}/cmake/windows/wine-run.in ${CMAKE_BINARY_DIR}
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
 
-
 # The host's rcc would compress resources with zstd, which the Windows Qt is built without.
 set(CMAKE_AUTORCC_OPTIONS --no-zstd)
