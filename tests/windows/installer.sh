@@ -10,7 +10,7 @@ source_dir=$1 setup=$2 portable=$3
 tmp=$(mktemp -d)
 export WINEPREFIX=$tmp/prefix
 cleanup() {
-  wineserver -k 2>/dev/null
+  wineserver -k 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT

@@ -13,10 +13,11 @@ source_dir=$1 portable=$2 prefix=$(realpath -m "$3") linux_table=$4 screenshot=$
 [ -f "$portable/morx.exe" ] || { echo "FAIL: no portable folder at $portable (run scripts/build-windows)"; exit 1; }
 tmp=$(mktemp -d)
 cleanup() {
-  [ -n "${program:-}" ] && kill "$program" 2>/dev/null
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  # Every step runs whatever the one before it did.
+  [ -z "${program:-}" ] || kill "$program" 2>/dev/null || true
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  [ -z "${wm:-}" ] || kill "$wm" 2>/dev/null || true
+  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT
