@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QStatusBar>
 #include <QTextDocument>
 #include <stdexcept>
 
@@ -52,9 +54,26 @@ TForm4::TForm4(QWidget* parent) : QMainWindow(parent), documentDir(QCoreApplicat
     PopupMenu1->addAction(N1);
     N2 = PopupMenu1->addSeparator();
     PopupMenu1->addAction(N3);
+    nextPart = new QAction(QString::fromUtf8("&Следующая часть"), this);
+    nextPart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    previousPart = new QAction(QString::fromUtf8("&Предыдущая часть"), this);
+    previousPart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    partSeparator_ = PopupMenu1->addSeparator();
+    PopupMenu1->addAction(nextPart);
+    PopupMenu1->addAction(previousPart);
+    partLine = new QLabel(this);
+    partLine->setAccessibleName(QString::fromUtf8("Часть документа"));
+    statusBar()->addWidget(partLine);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setAccessibleName(QString::fromUtf8("Строка состояния"));
     // The shortcuts work anywhere in the viewer, not only while the menu is open.
     addAction(N1);
     addAction(N3);
+    addAction(nextPart);
+    addAction(previousPart);
+    connect(nextPart, &QAction::triggered, this, [this] { ShowPart(part_ + 1); });
+    connect(previousPart, &QAction::triggered, this, [this] { ShowPart(part_ - 1); });
+    ShowPartControls();
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->exec(RichEdit1->viewport()->mapToGlobal(at)); });
     connect(N1, &QAction::triggered, this, &TForm4::N1Click);
@@ -65,30 +84,46 @@ TForm4::TForm4(QWidget* parent) : QMainWindow(parent), documentDir(QCoreApplicat
 // The print dialog goes before the printer it works on.
 TForm4::~TForm4() { delete PrintDialog1; }
 
-void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption) {
-    const QString path = documentDir + '/' + fileName;
-    if (!QFileInfo::exists(path)) return;
-
-    // Read and parse first: a failure leaves the main window usable and the viewer as it was.
+std::unique_ptr<QTextDocument> TForm4::NewDocument() {
     auto document = std::make_unique<QTextDocument>(this);
     // A document may hold any character in any font: unlike the program's own texts it keeps
     // the toolkit's fallback faces for what its fonts lack.
     QFont base = document->defaultFont();
     base.setStyleStrategy(QFont::PreferDefault);
     document->setDefaultFont(base);
+    return document;
+}
+
+void TForm4::SetDocument(std::unique_ptr<QTextDocument> document) {
+    // The editor frees only the document it made itself; the ones loaded here are freed here.
+    QTextDocument* previous = RichEdit1->document();
+    const bool loadedHere = previous->parent() == this;
+    RichEdit1->setDocument(document.release());
+    if (loadedHere) delete previous;
+}
+
+void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption) {
+    const QString path = documentDir + '/' + fileName;
+    if (!QFileInfo::exists(path)) return;
+
+    // Read and parse first: a failure leaves the main window usable and the viewer as it was.
+    QByteArray rtf = ReadFile(path, fileName);
+    QList<qsizetype> starts;
+    auto document = NewDocument();
     try {
-        ReadRtf(ReadFile(path, fileName), *document);
+        starts = RtfPartStarts(rtf);
+        ReadRtf(rtf, *document, 0, starts.size() > 1 ? starts[1] : -1);
     } catch (const RtfError& error) {
         throw RtfError(Named(fileName, error.what()));
     }
 
     mainWindow_ = mainWindow;
     if (mainWindow_) mainWindow_->setEnabled(false);
-    // The editor frees only the document it made itself; the ones loaded here are freed here.
-    QTextDocument* previous = RichEdit1->document();
-    const bool loadedHere = previous->parent() == this;
-    RichEdit1->setDocument(document.release());
-    if (loadedHere) delete previous;
+    rtf_ = std::move(rtf);
+    partStarts_ = std::move(starts);
+    part_ = 0;
+    SetDocument(std::move(document));
+    ShowPartControls();
     setWindowTitle(caption);
     move(0, 0);
     setMinimumSize(0, 0);
@@ -96,6 +131,34 @@ void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QS
     showMaximized();
     raise();
     activateWindow();
+}
+
+void TForm4::ShowPart(qsizetype part) {
+    if (part < 0 || part >= partStarts_.size() || part == part_) return;
+    auto document = NewDocument();
+    // The document was read whole when it was opened, so its parts read without an error.
+    ReadRtf(rtf_, *document, partStarts_[part], part + 1 < partStarts_.size() ? partStarts_[part + 1] : -1);
+    const bool backwards = part < part_;
+    part_ = part;
+    SetDocument(std::move(document));
+    ShowPartControls();
+    // Stepping back goes on from the end of the part before, as scrolling up would.
+    RichEdit1->moveCursor(backwards ? QTextCursor::End : QTextCursor::Start);
+    RichEdit1->ensureCursorVisible();
+}
+
+void TForm4::ShowPartControls() {
+    const bool parts = partStarts_.size() > 1;
+    statusBar()->setVisible(parts);
+    partSeparator_->setVisible(parts);
+    nextPart->setVisible(parts);
+    previousPart->setVisible(parts);
+    nextPart->setEnabled(part_ + 1 < partStarts_.size());
+    previousPart->setEnabled(part_ > 0);
+    partLine->setText(QString::fromUtf8("Документ длинный и показан по частям: часть %1 из %2. "
+                                        "Ctrl+PgDn — следующая часть, Ctrl+PgUp — предыдущая.")
+                          .arg(part_ + 1)
+                          .arg(partStarts_.size()));
 }
 
 void TForm4::FormClose() {

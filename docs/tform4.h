@@ -3,6 +3,8 @@
 // at a time, read-only, lets the user copy a selection and print the document. While it shows,
 // the main window is disabled as a whole, so the viewer is a window of its own (no parent).
 
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
@@ -12,6 +14,8 @@
 
 #include "ui_tform4.h"
 
+class QLabel;
+class QTextDocument;
 class QMenu;
 class QPrintDialog;
 
@@ -31,8 +35,19 @@ public:
     // anything changes, so the main window is never left disabled.
     void ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption);
 
-    // Prints the whole document on the printer, page by page over its printable area; throws
-    // std::runtime_error when the printer fails the job.
+    // A document too long for the toolkit to lay out at once is shown one part at a time:
+    // these step through its parts (pop-up items, Ctrl+PgDn and Ctrl+PgUp), and a line
+    // under the text says which part shows. A written document is one part, and shows none
+    // of this.
+    QAction* nextPart;
+    QAction* previousPart;
+    QLabel* partLine;
+    qsizetype PartCount() const { return partStarts_.size(); }
+    qsizetype CurrentPart() const { return part_; }
+    void ShowPart(qsizetype part);
+
+    // Prints the document shown (of a long document, the part shown) on the printer, page by page over its
+    // printable area; throws std::runtime_error when the printer fails the job.
     void PrintDocument(QPrinter& printer);
 
     QMenu* PopupMenu1;  // the document's right-button menu: N1, the separator N2, N3
@@ -55,6 +70,14 @@ protected:
 
 private:
     void KeepFixedBorder();
+    std::unique_ptr<QTextDocument> NewDocument();
+    void SetDocument(std::unique_ptr<QTextDocument> document);
+    void ShowPartControls();
+
+    QAction* partSeparator_;
+    QByteArray rtf_;  // the document shown, read again for each of its parts
+    QList<qsizetype> partStarts_;
+    qsizetype part_ = 0;
 
     std::unique_ptr<QPrinter> printer_;
     QSize restoredSize_;

@@ -58,24 +58,43 @@ QTextBlockFormat BlockFormat(const RtfParagraphState& p) {
     f.setTextIndent(TwipsToPixels(p.firstLineTwips));
     f.setTopMargin(TwipsToPixels(p.beforeTwips));
     f.setBottomMargin(TwipsToPixels(p.afterTwips));
+    // The spacing is capped where a part's plan assumes it (far beyond any written line).
     if (p.lineSpacing != 0) {
         if (p.lineSpacingMultiple) {
-            f.setLineHeight(p.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
-        } else if (p.lineSpacing > 0) {
-            f.setLineHeight(TwipsToPixels(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+            f.setLineHeight(std::min(p.lineSpacing / 240.0, kMostLineSpacingMultiple) * 100.0,
+                            QTextBlockFormat::ProportionalHeight);
         } else {
-            f.setLineHeight(TwipsToPixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+            const qreal pixels = std::min(TwipsToPixels(std::abs(p.lineSpacing)), kMostLineSpacingPixels);
+            f.setLineHeight(
+                pixels, p.lineSpacing > 0 ? QTextBlockFormat::MinimumHeight : QTextBlockFormat::FixedHeight);
         }
     }
     if (!p.tabStopsTwips.isEmpty() || p.firstLineTwips < 0) f.setTabPositions(TabStops(p));
     return f;
 }
 
+// A paragraph that goes on in further blocks: only its first block has the first line's
+// indent, the space before and the page break, and only its last the space after.
+QTextBlockFormat PieceFormat(const QTextBlockFormat& paragraph, bool first, bool last) {
+    QTextBlockFormat f = paragraph;
+    if (!first) {
+        f.setTextIndent(0);
+        f.setTopMargin(0);
+        f.clearProperty(QTextFormat::PageBreakPolicy);
+    }
+    if (!last) f.setBottomMargin(0);
+    return f;
+}
+
 }  // namespace
 
-RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document) : cursor_(&document) {
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, qsizetype firstBlock, qsizetype endBlock)
+    : document_(&document), cursor_(&document), firstBlock_(firstBlock), endBlock_(endBlock) {
     cursor_.movePosition(QTextCursor::End);
+    if (firstBlock_ == 0) paragraphStart_ = cursor_.block().position();
 }
+
+RtfDocumentBuilder::RtfDocumentBuilder(RtfPartPlanner& planner) : planner_(&planner) {}
 
 void RtfDocumentBuilder::SetDefaultFont(int number) {
     defaultFont_ = number;
@@ -106,14 +125,24 @@ void RtfDocumentBuilder::EndParagraph(const RtfParagraphState& paragraph, const 
                                       bool pageBreakAfter) {
     Flush();
     OpenPendingParagraph();
-    ApplyParagraph(paragraph, mark);
+    EndBlocks(paragraph, mark);
     paragraphPending_ = true;
     pageBreakBefore_ = pageBreakAfter;
 }
 
 void RtfDocumentBuilder::Finish(const RtfParagraphState& paragraph, const RtfCharState& mark) {
+    if (done_) return;
     Flush();
-    if (!paragraphPending_) ApplyParagraph(paragraph, mark);
+    if (!paragraphPending_) EndBlocks(paragraph, mark);
+}
+
+void RtfDocumentBuilder::EndBlocks(const RtfParagraphState& paragraph, const RtfCharState& mark) {
+    if (planner_) {
+        planner_->AddBlock(continuationPending_ ? endedBlock_ : measure_);
+        planner_->EndParagraph(paragraph, mark.halfPoints);
+    }
+    ApplyParagraph(paragraph, mark);
+    if (pastEnd_) done_ = true;
 }
 
 void RtfDocumentBuilder::StartRun(const RtfCharState& state) {
@@ -125,39 +154,65 @@ void RtfDocumentBuilder::StartRun(const RtfCharState& state) {
 
 void RtfDocumentBuilder::Flush() {
     if (run_.isEmpty()) return;
-    const QTextCharFormat& format = CharFormat(runState_);
     qsizetype start = 0;
     for (qsizetype i = 0; i < run_.size(); ++i) {
-        const bool wordEnds = EndsWord(run_[i]);
-        ++blockLength_;
+        const QChar c = run_[i];
+        AddCharacter(measure_, c, runState_.halfPoints);
+        const bool wordEnds = EndsWord(c);
         wordLength_ = wordEnds ? 0 : wordLength_ + 1;
-        if ((wordEnds && blockLength_ >= kLongBlock) || wordLength_ >= kLongWord) {
-            Insert(QStringView(run_).sliced(start, i + 1 - start), format);
+        const double height = MostSingleSpacedHeight(measure_);
+        if ((wordEnds && (measure_.characters >= kLongBlock || height >= kTallestBlock)) ||
+            wordLength_ >= kLongWord || height >= 2 * kTallestBlock) {
+            Insert(QStringView(run_).sliced(start, i + 1 - start));
             continuationPending_ = true;
-            blockLength_ = wordLength_ = 0;
+            endedBlock_ = measure_;
+            measure_ = {};
+            wordLength_ = 0;
             start = i + 1;
         }
     }
-    if (start < run_.size()) Insert(QStringView(run_).sliced(start), format);
+    if (start < run_.size()) Insert(QStringView(run_).sliced(start));
     run_.resize(0);  // keeps the buffer for the next run
 }
 
-void RtfDocumentBuilder::Insert(QStringView text, const QTextCharFormat& format) {
+void RtfDocumentBuilder::Insert(QStringView text) {
     if (continuationPending_) {
-        if (paragraphStart_ < 0) paragraphStart_ = cursor_.block().position();
-        cursor_.insertBlock();
         continuationPending_ = false;
+        if (planner_) planner_->AddBlock(endedBlock_);
+        OpenBlock(true);
     }
-    cursor_.insertText(text.toString(), format);
+    ++measure_.runs;
+    if (Writing()) cursor_.insertText(text.toString(), CharFormat(runState_));
 }
 
 void RtfDocumentBuilder::OpenPendingParagraph() {
     if (!paragraphPending_) return;
-    cursor_.insertBlock();
     paragraphPending_ = false;
     continuationPending_ = false;
+    measure_ = {};
+    wordLength_ = 0;
     paragraphStart_ = -1;
-    blockLength_ = wordLength_ = 0;
+    paragraphBeganBefore_ = false;
+    OpenBlock(false);
+}
+
+void RtfDocumentBuilder::OpenBlock(bool continuation) {
+    ++block_;
+    if (endBlock_ >= 0 && block_ >= endBlock_) {
+        // A paragraph that goes on past the last block is still read to its mark, which
+        // formats the blocks written of it.
+        if (continuation) {
+            pastEnd_ = true;
+        } else {
+            done_ = true;
+        }
+    }
+    if (!Writing()) return;
+    if (block_ > firstBlock_) cursor_.insertBlock();
+    if (paragraphStart_ < 0) {
+        paragraphStart_ = cursor_.block().position();
+        paragraphBeganBefore_ = continuation;
+    }
 }
 
 const QTextCharFormat& RtfDocumentBuilder::CharFormat(const RtfCharState& s) {
@@ -180,29 +235,23 @@ const QTextCharFormat& RtfDocumentBuilder::CharFormat(const RtfCharState& s) {
 }
 
 void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark) {
+    if (!document_ || paragraphStart_ < 0) return;  // no block of it is written
     QTextBlockFormat format = BlockFormat(paragraph);
     if (pageBreakBefore_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    if (paragraphStart_ < 0) {
-        cursor_.setBlockFormat(format);
+    const bool hasFirst = !paragraphBeganBefore_;
+    const bool hasLast = !pastEnd_;
+    const QTextBlock first = document_->findBlock(paragraphStart_);
+    if (first == cursor_.block()) {
+        cursor_.setBlockFormat(PieceFormat(format, hasFirst, hasLast));
         cursor_.setBlockCharFormat(CharFormat(mark));
         return;
     }
-    // A paragraph of several blocks: the further blocks go on without the first line's
-    // indent and the space and page break before it, and only the last has the space after.
-    QTextBlockFormat further = format;
-    further.setTextIndent(0);
-    further.setTopMargin(0);
-    further.setBottomMargin(0);
-    further.clearProperty(QTextFormat::PageBreakPolicy);
     QTextCursor whole = cursor_;
     whole.setPosition(paragraphStart_, QTextCursor::KeepAnchor);
-    whole.setBlockFormat(further);
+    whole.setBlockFormat(PieceFormat(format, false, false));
     whole.setBlockCharFormat(CharFormat(mark));
-    QTextBlockFormat first = format;
-    first.setBottomMargin(0);
-    QTextCursor(cursor_.document()->findBlock(paragraphStart_)).setBlockFormat(first);
-    further.setBottomMargin(format.bottomMargin());
-    cursor_.setBlockFormat(further);
+    QTextCursor(first).setBlockFormat(PieceFormat(format, hasFirst, false));
+    cursor_.setBlockFormat(PieceFormat(format, false, hasLast));
 }
 
 }  // namespace morx

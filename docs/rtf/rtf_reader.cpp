@@ -59,11 +59,11 @@ bool IsPlainText(char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{'
 
 class Reader {
 public:
-    Reader(const QByteArray& rtf, QTextDocument& document)
-        : p_(rtf.constData()), end_(rtf.constData() + rtf.size()), builder_(document) {}
+    Reader(const QByteArray& rtf, RtfDocumentBuilder& builder)
+        : p_(rtf.constData()), end_(rtf.constData() + rtf.size()), builder_(builder) {}
 
     void Run() {
-        while (p_ < end_) {
+        while (p_ < end_ && !builder_.Done()) {
             const char c = *p_++;
             switch (c) {
                 case '{':
@@ -443,7 +443,7 @@ private:
 
     const char* p_;
     const char* end_;
-    RtfDocumentBuilder builder_;
+    RtfDocumentBuilder& builder_;
     GroupState state_;
     std::vector<SavedState> groups_;  // the states of the enclosing groups, innermost last
     qsizetype depth_ = 0;             // the number of enclosing groups
@@ -481,18 +481,31 @@ private:
     QTextCursor cursor_;
 };
 
-}  // namespace
-
-void ReadRtf(const QByteArray& rtf, QTextDocument& document) {
+void CheckRtf(const QByteArray& rtf) {
     if (!rtf.startsWith("{\\rtf")) throw RtfError("Документ не в формате RTF: он должен начинаться с {\\rtf");
     if (rtf.size() > kMaxInputBytes) {
         throw RtfError("Документ RTF слишком велик: больше " +
                        std::to_string(kMaxInputBytes / (1024 * 1024)) + " МБ");
     }
+}
+
+}  // namespace
+
+QList<qsizetype> RtfPartStarts(const QByteArray& rtf) {
+    CheckRtf(rtf);
+    RtfPartPlanner planner;
+    RtfDocumentBuilder builder(planner);
+    Reader(rtf, builder).Run();
+    return planner.PartStarts();
+}
+
+void ReadRtf(const QByteArray& rtf, QTextDocument& document, qsizetype firstBlock, qsizetype endBlock) {
+    CheckRtf(rtf);
     document.clear();
     try {
         BuildSession session(document);
-        Reader(rtf, document).Run();
+        RtfDocumentBuilder builder(document, firstBlock, endBlock);
+        Reader(rtf, builder).Run();
     } catch (const RtfError&) {
         document.clear();
         throw;

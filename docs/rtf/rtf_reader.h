@@ -6,6 +6,7 @@
 // destinations that carry no body text are skipped; nothing it reads is ever opened or run.
 
 #include <QByteArray>
+#include <QList>
 #include <stdexcept>
 
 class QTextDocument;
@@ -17,11 +18,20 @@ public:
     using runtime_error::runtime_error;
 };
 
-// Replaces the document's content with the RTF in `rtf`. Throws RtfError for input that
-// is not RTF, is over 32 MiB, or breaks RTF's own syntax limits (control words of at most
-// 32 letters, parameters of at most 10 digits); the document is then left empty. Any
-// number of paragraphs and any nesting that fit in 32 MiB are read. Any other malformed
-// input is read as far as it makes sense, never crashing or hanging.
-void ReadRtf(const QByteArray& rtf, QTextDocument& document);
+// Throws RtfError for input that is not RTF, is over 32 MiB, or breaks RTF's own syntax
+// limits (control words of at most 32 letters, parameters of at most 10 digits). Any number
+// of paragraphs and any nesting that fit in 32 MiB are read. Any other malformed input is
+// read as far as it makes sense, never crashing or hanging.
+//
+// A document too long for the toolkit to lay out at once is shown in parts of whole text
+// blocks (docs/rtf/rtf_parts.h); a written document is one part. Returns the first block
+// of every part, beginning with 0.
+QList<qsizetype> RtfPartStarts(const QByteArray& rtf);
+
+// Replaces the document's content with the text blocks firstBlock to endBlock - 1 of the
+// RTF in `rtf` (endBlock -1: to the end), the whole document by default. On an error the
+// document is left empty.
+void ReadRtf(const QByteArray& rtf, QTextDocument& document, qsizetype firstBlock = 0,
+             qsizetype endBlock = -1);
 
 }  // namespace morx

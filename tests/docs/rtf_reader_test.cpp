@@ -360,6 +360,8 @@ void TestRtfReader::refusesWhatIsNotRtfOrTooBig() {
     const bool untouched = document.toRawText() == "before";
     const bool emptied = document.isEmpty();
     QVERIFY(untouched || emptied);  // never half a document
+    // Planning the parts meets the same errors, so a viewer that plans first changes nothing.
+    QVERIFY_THROWS_EXCEPTION(morx::RtfError, morx::RtfPartStarts(rtf));
 }
 
 // A valid document is refused only by the byte cap: the paragraphs and the nesting that
@@ -440,24 +442,33 @@ void TestRtfReader::survivesMalformedInput() {
 }
 
 void TestRtfReader::longParagraphsGoOnInFurtherBlocks_data() {
+    QTest::addColumn<int>("halfPoints");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("blocks");
     QTest::addColumn<int>("longestBlock");
-    // A block ends at the first space past 32768 characters, and inside a word at 1024.
-    QTest::newRow("paragraph under the length") << Repeated("word ", 6000) << 1 << 30000;
-    QTest::newRow("paragraph past the length") << Repeated("word ", 20000) << 4 << 32770;
-    QTest::newRow("word under the length") << Repeated("x", 1023) << 1 << 1023;
-    QTest::newRow("word past the length") << Repeated("x", 3000) << 3 << 1024;
+    // A block ends at the first space once it could be 2^19 pixels tall, a line of 2.5 ems
+    // for each character (13108 characters at 12 points, 787 at 200, 96 at 1638), or past 32768
+    // characters; inside a word at 1024 characters or at twice that height.
+    QTest::newRow("paragraph under the length") << 24 << Repeated("word ", 2600) << 1 << 13000;
+    QTest::newRow("paragraph past the length") << 24 << Repeated("word ", 6000) << 3 << 13110;
+    QTest::newRow("small type: past 32768 characters") << 8 << Repeated("word ", 8000) << 2 << 32770;
+    QTest::newRow("large type: past its height") << 400 << Repeated("word ", 400) << 3 << 790;
+    QTest::newRow("word under the length") << 24 << Repeated("x", 1023) << 1 << 1023;
+    QTest::newRow("word past the length") << 24 << Repeated("x", 3000) << 3 << 1024;
+    QTest::newRow("largest type: word past twice its height") << 3276 << Repeated("x", 3000) << 16 << 192;
     QTest::newRow("long word in a long paragraph")
-        << Repeated("word ", 6500) + Repeated("x", 2000) + " end" << 2 << 33524;
+        << 24 << Repeated("word ", 2500) + Repeated("x", 2000) + " end" << 2 << 13524;
 }
 
 void TestRtfReader::longParagraphsGoOnInFurtherBlocks() {
+    QFETCH(int, halfPoints);
     QFETCH(QByteArray, text);
     QFETCH(int, blocks);
     QFETCH(int, longestBlock);
     QTextDocument document;
-    Read("{\\rtf1 before\\par\\qc\\li300\\fi600\\sb150\\sa450 " + text + "\\par after}", document);
+    Read("{\\rtf1 before\\par\\qc\\li300\\fi600\\sb150\\sa450\\fs" + QByteArray::number(halfPoints) + ' ' +
+             text + "\\par\\fs24 after}",
+         document);
     QCOMPARE(document.blockCount(), blocks + 2);
     QString joined;
     int longest = 0;
@@ -532,6 +543,9 @@ void TestRtfReader::shippedDocuments() {
     const QTextCharFormat bodyFormat = heading.next().next().begin().fragment().charFormat();
     QCOMPARE(headingFormat.fontWeight(), int(QFont::Bold));
     QVERIFY(headingFormat.fontPointSize() > bodyFormat.fontPointSize());
+
+    // A written document shows whole.
+    QCOMPARE(morx::RtfPartStarts(rtf), QList<qsizetype>{0});
 }
 
 QTEST_MAIN(TestRtfReader)

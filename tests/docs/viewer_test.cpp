@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -140,6 +142,7 @@ private slots:
     void failedPrintIsReported();
     void printDialog_data();
     void printDialog();
+    void longDocumentShowsPartByPart();
 
 private:
     void Write(const QString& fileName, const QByteArray& content);
@@ -264,8 +267,10 @@ void TestViewer::window() {
     QVERIFY(!icon.isNull());
     QVERIFY(icon != QIcon(":/images/program.ico").pixmap(32).toImage());
     QStringList items;
-    for (QAction* item : viewer.PopupMenu1->actions())
-        items << (item->isSeparator() ? "-" : item->text() + " " + item->shortcut().toString());
+    for (QAction* item : viewer.PopupMenu1->actions()) {
+        if (item->isVisible())
+            items << (item->isSeparator() ? "-" : item->text() + " " + item->shortcut().toString());
+    }
     QCOMPARE(items,
              (QStringList{QString::fromUtf8("&Копировать Ctrl+Ins"), "-", QString::fromUtf8("&Печать F9")}));
 
@@ -538,6 +543,55 @@ void TestViewer::printDialog() {
     QVERIFY(dialogShown);
     QCOMPARE(QFile::exists(output), accept);
     if (accept) QVERIFY(PdfPages(output) > 1);
+}
+
+// A document too long to lay out at once shows one part at a time; the keys and the pop-up
+// step through the parts, and a written document shows afterwards without any of it.
+void TestViewer::longDocumentShowsPartByPart() {
+    QByteArray numbered = "{\\rtf1 ";
+    for (int i = 0; i < 120000; ++i) numbered += QByteArray::number(i) + "\\par ";
+    Write("Help.rtf", numbered + "end}");
+    Write("Metod.rtf", Rtf({kMethodText}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer_.get()));
+    const qsizetype parts = viewer_->PartCount();
+    QVERIFY(parts >= 3);
+    QVERIFY(viewer_->statusBar()->isVisible());
+    QTextDocument* document = viewer_->RichEdit1->document();
+    QCOMPARE(document->firstBlock().text(), "0");
+    const QString second = QString::number(document->blockCount());  // the first part holds "0" on
+    QVERIFY(viewer_->partLine->text().contains(QString::fromUtf8("часть 1 из %1").arg(parts)));
+    QVERIFY(!viewer_->previousPart->isEnabled());
+    QVERIFY(viewer_->nextPart->isEnabled());
+    QVERIFY(viewer_->nextPart->isVisible());
+
+    // Ctrl+PgDn in the text opens the next part at its top, where the first left off.
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(viewer_->CurrentPart(), 1);
+    QCOMPARE(viewer_->RichEdit1->document()->firstBlock().text(), second);
+    QCOMPARE(viewer_->RichEdit1->textCursor().position(), 0);
+    QVERIFY(viewer_->partLine->text().contains(QString::fromUtf8("часть 2 из %1").arg(parts)));
+    // Ctrl+PgUp goes back to the end of the first part.
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(viewer_->CurrentPart(), 0);
+    QCOMPARE(viewer_->RichEdit1->textCursor().block().text(), QString::number(second.toInt() - 1));
+    // The pop-up's item goes on to the end; there it stops.
+    for (qsizetype k = 1; k < parts; ++k) viewer_->nextPart->trigger();
+    QCOMPARE(viewer_->CurrentPart(), parts - 1);
+    QCOMPARE(viewer_->RichEdit1->document()->lastBlock().text(), "end");
+    QVERIFY(!viewer_->nextPart->isEnabled());
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(viewer_->CurrentPart(), parts - 1);
+
+    QVERIFY(viewer_->close());
+    viewer_->ShowDocument(&main.window, "Metod.rtf", kMethodCaption);
+    QCOMPARE(viewer_->PartCount(), 1);
+    QCOMPARE(PlainText(*viewer_), kMethodText);
+    QVERIFY(!viewer_->statusBar()->isVisible());
+    QVERIFY(!viewer_->nextPart->isVisible());
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(PlainText(*viewer_), kMethodText);
 }
 
 QTEST_MAIN(TestViewer)

@@ -1,0 +1,89 @@
+#include "docs/rtf/rtf_parts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace morx {
+namespace {
+
+// The bounds below are what no font and no wrapping can exceed, not what text usually takes:
+// a glyph is at most two ems wide, a line at most two and a half ems tall, and breaking at
+// word ends fills every two lines by at least one line's width.
+constexpr double kWidestCharacter = 2;    // ems
+constexpr double kTallestFontLine = 2.5;  // ems
+// The narrowest the viewer's text gets: its designed width less the scroll bar.
+constexpr double kNarrowestLine = 480;
+
+constexpr qsizetype kMostPartBlocks = 50'000;
+constexpr qsizetype kMostPartCharacters = 4'000'000;
+constexpr qsizetype kMostPartRuns = 200'000;
+
+double TwipsToPixels(int twips) { return twips / 15.0; }
+
+}  // namespace
+
+double EmPixels(int halfPoints) { return halfPoints * 96.0 / 144.0; }
+
+void AddCharacter(RtfBlockMeasure& block, QChar c, int halfPoints) {
+    const double em = EmPixels(halfPoints);
+    ++block.characters;
+    if (c == QChar::LineSeparator || c == u'\t') ++block.breaks;
+    block.advance += kWidestCharacter * em;
+    block.largestEm = std::max(block.largestEm, em);
+}
+
+qsizetype MostLines(const RtfBlockMeasure& block, double widthPixels) {
+    const qsizetype oneEach = block.characters + block.breaks + 1;
+    if (widthPixels <= 0) return oneEach;
+    const auto wrapped =
+        static_cast<qsizetype>(std::ceil(2 * block.advance / widthPixels)) + block.breaks + 1;
+    return std::min(oneEach, wrapped);
+}
+
+double MostSingleSpacedHeight(const RtfBlockMeasure& block) {
+    return static_cast<double>(block.characters + block.breaks + 1) * kTallestFontLine * block.largestEm;
+}
+
+double TallestLine(const RtfBlockMeasure& block, const RtfParagraphState& paragraph) {
+    double line = kTallestFontLine * block.largestEm;
+    if (paragraph.lineSpacing == 0) return line;
+    if (paragraph.lineSpacingMultiple) {
+        return line * std::clamp(paragraph.lineSpacing / 240.0, 1.0, kMostLineSpacingMultiple);
+    }
+    return std::max(line, std::min(TwipsToPixels(std::abs(paragraph.lineSpacing)), kMostLineSpacingPixels));
+}
+
+void RtfPartPlanner::AddBlock(const RtfBlockMeasure& block) { paragraph_.append(block); }
+
+void RtfPartPlanner::EndParagraph(const RtfParagraphState& paragraph, int markHalfPoints) {
+    const double width = kNarrowestLine - TwipsToPixels(paragraph.leftTwips + paragraph.rightTwips +
+                                                        std::abs(paragraph.firstLineTwips));
+    for (qsizetype i = 0; i < paragraph_.size(); ++i) {
+        RtfBlockMeasure& block = paragraph_[i];
+        block.largestEm = std::max(block.largestEm, EmPixels(markHalfPoints));
+        double height = MostLines(block, width) * TallestLine(block, paragraph);
+        if (i == 0) height += TwipsToPixels(paragraph.beforeTwips);
+        if (i == paragraph_.size() - 1) height += TwipsToPixels(paragraph.afterTwips);
+        Place(height, block);
+    }
+    paragraph_.clear();
+}
+
+void RtfPartPlanner::Place(double height, const RtfBlockMeasure& block) {
+    const bool full =
+        partBlocks_ > 0 &&
+        (partBlocks_ + 1 > kMostPartBlocks || partCharacters_ + block.characters > kMostPartCharacters ||
+         partRuns_ + block.runs > kMostPartRuns || partHeight_ + height > kTallestPart);
+    if (full) {
+        starts_.append(blocks_);
+        partBlocks_ = partCharacters_ = partRuns_ = 0;
+        partHeight_ = 0;
+    }
+    ++blocks_;
+    ++partBlocks_;
+    partCharacters_ += block.characters;
+    partRuns_ += block.runs;
+    partHeight_ += height;
+}
+
+}  // namespace morx

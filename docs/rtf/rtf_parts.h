@@ -1,0 +1,74 @@
+#pragma once
+// Splitting a long document into parts that the toolkit can lay out.
+//
+// The toolkit keeps every text block of a document, laid out, for as long as the document
+// lives (about 600 bytes a block), and its layout stops working once a document is about
+// 2^23 pixels tall: scrolling to the end of one such document never returns. So a document
+// longer than a part is shown one part at a time. A part is a run of whole text blocks whose
+// height, at the narrowest the viewer gets, cannot come near that limit, and whose blocks,
+// characters and format runs are few enough to read and show in well under a second.
+// Written documents (a manual, a method description) are a single part.
+
+#include <QList>
+#include <QtGlobal>
+
+#include "docs/rtf/rtf_state.h"
+
+namespace morx {
+
+// What a text block holds, as far as its height can depend on it.
+struct RtfBlockMeasure {
+    qsizetype characters = 0;
+    qsizetype breaks = 0;  // line separators and tabs: each may end a line
+    qsizetype runs = 0;    // format runs, each a piece of the toolkit's text store
+    double advance = 0;    // the widest the characters can be, end to end, in pixels
+    double largestEm = 0;  // the largest font's size in pixels
+};
+
+// The pixel size of a font of `halfPoints` at the toolkit's 96 pixels per inch.
+double EmPixels(int halfPoints);
+// Widens the measure by one character of the font of `halfPoints`.
+void AddCharacter(RtfBlockMeasure& block, QChar c, int halfPoints);
+// The most lines that a block can take, in a line of `widthPixels` (at most one per
+// character, whatever the width).
+qsizetype MostLines(const RtfBlockMeasure& block, double widthPixels);
+// The tallest the block can be in single spacing, a line for each character.
+double MostSingleSpacedHeight(const RtfBlockMeasure& block);
+// The tallest that one line of the block can be, under the paragraph's line spacing.
+double TallestLine(const RtfBlockMeasure& block, const RtfParagraphState& paragraph);
+
+// A block alone stays well under the layout's limit. The reader goes on with a paragraph's
+// text in a further block at a space once the block could be this tall in single spacing,
+// or inside a word at twice that; the spacing a paragraph mark may bring is capped so that
+// it cannot multiply a block by more than four.
+constexpr double kTallestBlock = 1 << 19;
+constexpr double kMostLineSpacingMultiple = 4;
+constexpr double kMostLineSpacingPixels = 800;
+// A part ends before its blocks together could be taller than this.
+constexpr double kTallestPart = 1 << 22;
+
+// Collects the measures of the blocks as the reader ends them and decides where each part
+// begins. A paragraph's height is known only at its paragraph mark, which carries its
+// spacing, so the blocks of a paragraph are placed in parts when the paragraph ends.
+class RtfPartPlanner {
+public:
+    void AddBlock(const RtfBlockMeasure& block);
+    // `markHalfPoints` is the paragraph mark's font size, which sizes an empty line.
+    void EndParagraph(const RtfParagraphState& paragraph, int markHalfPoints);
+    // The first block of every part, in order; the first part begins at block 0.
+    const QList<qsizetype>& PartStarts() const { return starts_; }
+
+private:
+    void Place(double height, const RtfBlockMeasure& block);
+
+    QList<RtfBlockMeasure> paragraph_;  // the blocks of the paragraph being read
+    qsizetype blocks_ = 0;              // the blocks placed so far
+    QList<qsizetype> starts_{0};
+    // What the current part holds.
+    qsizetype partBlocks_ = 0;
+    qsizetype partCharacters_ = 0;
+    qsizetype partRuns_ = 0;
+    double partHeight_ = 0;
+};
+
+}  // namespace morx

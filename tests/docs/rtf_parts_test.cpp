@@ -1,0 +1,106 @@
+// Long documents in parts: read part by part, a document is the document read whole, block
+// for block and format for format, and every part lays out far below the height at which
+// the toolkit's layout stops working.
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "docs/rtf/rtf_reader.h"
+
+namespace {
+
+QByteArray Repeated(const char* piece, int times) { return QByteArray(piece).repeated(times); }
+
+// A block as it shows: its text, its formats, and its text in runs of one format each.
+struct Block {
+    QTextBlockFormat format;
+    QTextCharFormat markFormat;
+    QStringList runs;
+    QList<QTextCharFormat> runFormats;
+    bool operator==(const Block&) const = default;
+};
+
+QList<Block> Blocks(const QTextDocument& document) {
+    QList<Block> blocks;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        Block block{b.blockFormat(), b.charFormat(), {}, {}};
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!block.runFormats.isEmpty() && block.runFormats.last() == fragment.charFormat()) {
+                block.runs.last() += fragment.text();
+            } else {
+                block.runs.append(fragment.text());
+                block.runFormats.append(fragment.charFormat());
+            }
+        }
+        blocks.append(block);
+    }
+    return blocks;
+}
+
+// The height at which the toolkit's layout stops working: 2^23 pixels.
+constexpr qreal kLayoutLimit = 1 << 23;
+
+}  // namespace
+
+class TestRtfParts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void partsMakeTheWholeDocument_data();
+    void partsMakeTheWholeDocument();
+};
+
+void TestRtfParts::partsMakeTheWholeDocument_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("leastParts");
+    QByteArray numbered = "{\\rtf1 ";
+    for (int i = 0; i < 120000; ++i) numbered += QByteArray::number(i) + "\\par ";
+    QTest::newRow("more paragraphs than a part takes") << numbered + "end}" << 3;
+    QTest::newRow("empty paragraphs of two bytes") << "{\\rtf1 " + Repeated("\\\n", 110000) + "}" << 3;
+    // Parts that end inside a paragraph: its first line's indent and the space before it
+    // stay with its first block, the space after it with its last, whichever part they are in.
+    QTest::newRow("one paragraph in the largest type")
+        << "{\\rtf1 before\\par\\qc\\li300\\fi600\\sb150\\sa450\\fs3276 " + Repeated("word ", 2000) +
+               "\\par\\pard\\fs24 after}"
+        << 10;
+    QTest::newRow("paragraphs in large type with spacing")
+        << "{\\rtf1\\fs400\\sb600\\sa600 " + Repeated("word {\\b word} word\\par ", 3000) + "}" << 5;
+    QTest::newRow("format runs") << "{\\rtf1 " + Repeated("\\b1 x\\b0 x ", 150000) + "}" << 2;
+    // The spacing comes only with the paragraph mark, after the text it spaces.
+    QTest::newRow("line spacing at the mark")
+        << "{\\rtf1\\fs48 " + Repeated("word ", 20000) + "\\sl-12000\\par\\pard after}" << 4;
+    QTest::newRow("page break and hidden text at part ends")
+        << "{\\rtf1\\fs3276 " + Repeated("a {\\v hidden} b\\page ", 1000) + "}" << 5;
+}
+
+void TestRtfParts::partsMakeTheWholeDocument() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, leastParts);
+    QTextDocument whole;
+    morx::ReadRtf(rtf, whole);
+
+    const QList<qsizetype> starts = morx::RtfPartStarts(rtf);
+    QVERIFY2(starts.size() >= leastParts, qPrintable(QString::number(starts.size())));
+    QCOMPARE(starts.first(), 0);
+    QList<Block> parts;
+    for (qsizetype k = 0; k < starts.size(); ++k) {
+        if (k > 0) QVERIFY(starts[k] > starts[k - 1]);
+        QTextDocument part;
+        morx::ReadRtf(rtf, part, starts[k], k + 1 < starts.size() ? starts[k + 1] : -1);
+        QCOMPARE(part.blockCount(), (k + 1 < starts.size() ? starts[k + 1] : whole.blockCount()) - starts[k]);
+        part.setTextWidth(400);  // narrower than the viewer gets
+        QVERIFY2(part.size().height() < kLayoutLimit / 2, qPrintable(QString::number(part.size().height())));
+        parts += Blocks(part);
+    }
+    const QList<Block> expected = Blocks(whole);
+    QCOMPARE(parts.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(parts[i].runs, expected[i].runs);
+        QVERIFY2(parts[i] == expected[i], qPrintable(QString("block %1 differs in format").arg(i)));
+    }
+}
+
+QTEST_MAIN(TestRtfParts)
+#include "rtf_parts_test.moc"
