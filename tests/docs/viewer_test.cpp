@@ -9,13 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGlyphRun>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
