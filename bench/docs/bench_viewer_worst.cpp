@@ -1,9 +1,11 @@
 // The document viewer on the worst documents that the reader's 32 MiB cap lets through: the
 // most paragraphs, the most format runs, the deepest nesting, the most text, and a long
 // document as people write them. One document per process, so that the peak memory is that
-// document's own. Prints the time to read and show it, to its first paint and to Ctrl+End
-// (which lays out the whole document), and the process's peak resident memory.
-//   bench_viewer_worst KIND [KiB]   KIND: paragraphs | runs | groups | paragraph | word | text | long | empty
+// document's own. Prints the number of parts the viewer shows it in, the time to read and show
+// it, to its first paint, to Ctrl+End (which lays out the whole part), to the last part at its
+// end, and the process's peak resident memory.
+//   bench_viewer_worst KIND [KiB]
+//   KIND: paragraphs | runs | groups | paragraph | word | text | long | tall | spaced | empty
 // bench/docs/viewer_worst.sh runs every kind in turn.
 
 #include <sys/resource.h>
@@ -24,7 +26,10 @@ constexpr qsizetype kCap = 32 * 1024 * 1024;  // the reader's byte cap
 
 // A document of exactly what the kind names, as close to the cap as the unit allows.
 QByteArray WorstDocument(const QByteArray& kind, qsizetype size) {
-    const QByteArray head = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}}\n";
+    QByteArray head = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}}\n";
+    // The tallest lines: the largest type, and the most spacing between and within paragraphs.
+    if (kind == "tall") head += "\\fs3276 ";
+    if (kind == "spaced") head += "\\sb31680\\sa31680\\sl-31680 ";
     const qsizetype room = size - head.size() - 1;
     QByteArray unit;
     if (kind == "paragraphs") unit = "\\\n";   // a backslash before a line end: the shortest paragraph mark
@@ -35,7 +40,8 @@ QByteArray WorstDocument(const QByteArray& kind, qsizetype size) {
                    "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
                    "incididunt ut labore et dolore magna aliqua.") +
                "\\par\n";
-    if (kind == "paragraph") unit = "word ";  // all of it one paragraph
+    if (kind == "paragraph" || kind == "tall") unit = "word ";  // all of it one paragraph
+    if (kind == "spaced") unit = "\\\n";
     if (kind == "text") unit = QByteArray("word ").repeated(100) + "\\par\n";
     if (kind == "groups") {
         const qsizetype depth = room / 2;
@@ -105,16 +111,26 @@ int main(int argc, char** argv) {
     const double paintedMs = clock.nsecsElapsed() / 1e6;
     // Printed before Ctrl+End, so that a document whose whole layout runs away still reports
     // its first paint.
-    std::printf("%-10s %9lld bytes %9d blocks  read+show %8.0f ms  first paint %8.0f ms  ", kind.constData(),
-                static_cast<long long>(rtf.size()), viewer.RichEdit1->document()->blockCount(), shownMs,
-                paintedMs);
+    std::printf("%-10s %9lld bytes %4lld parts %6d blocks  read+show %7.0f ms  first paint %7.0f ms  ",
+                kind.constData(), static_cast<long long>(rtf.size()), static_cast<long long>(viewer.PartCount()),
+                viewer.RichEdit1->document()->blockCount(), shownMs, paintedMs);
     std::fflush(stdout);
     // Ctrl+End: the cursor's place at the end needs the layout of the whole document.
     viewer.RichEdit1->moveCursor(QTextCursor::End);
     viewer.RichEdit1->ensureCursorVisible();
     viewer.RichEdit1->viewport()->repaint();
     const double endMs = clock.nsecsElapsed() / 1e6;
-    std::printf("end %8.0f ms  peak %7.0f MB (before loading %4.0f MB)\n", endMs, PeakMegabytes(), baseline);
+    std::printf("end %7.0f ms  ", endMs - paintedMs);
+    std::fflush(stdout);
+    // The last part, at its end: the whole document read up to there.
+    clock.restart();
+    viewer.ShowPart(viewer.PartCount() - 1);
+    viewer.RichEdit1->moveCursor(QTextCursor::End);
+    viewer.RichEdit1->ensureCursorVisible();
+    viewer.RichEdit1->viewport()->repaint();
+    const double lastMs = clock.nsecsElapsed() / 1e6;
+    std::printf("last part at its end %7.0f ms  peak %5.0f MB (before loading %3.0f MB)\n", lastMs, PeakMegabytes(),
+                baseline);
     std::fflush(stdout);
     return 0;
 }

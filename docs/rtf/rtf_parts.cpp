@@ -16,7 +16,7 @@ constexpr double kNarrowestLine = 480;
 
 constexpr qsizetype kMostPartBlocks = 50'000;
 constexpr qsizetype kMostPartCharacters = 4'000'000;
-constexpr qsizetype kMostPartRuns = 200'000;
+constexpr qsizetype kMostPartRuns = 100'000;
 
 double TwipsToPixels(int twips) { return twips / 15.0; }
 

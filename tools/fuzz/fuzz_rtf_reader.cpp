@@ -1,5 +1,5 @@
-// libFuzzer entry for the RTF reader: any bytes must give a document or an RtfError,
-// and the document must lay out, without a crash, a sanitizer report or a hang.
+// libFuzzer entry for the RTF reader: any bytes must give a document or an RtfError, and
+// the document and its last part must lay out, without a crash, a sanitizer report or a hang.
 // Built and run by tools/fuzz/fuzz-rtf, not by the normal build.
 
 #include <QGuiApplication>
@@ -16,15 +16,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray rtf(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QTextDocument document;
+    QTextDocument lastPart;
     try {
-        morx::ReadRtf(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
-                      document);
+        morx::ReadRtf(rtf, document);
+        morx::ReadRtf(rtf, lastPart, morx::RtfPartStarts(rtf).last());
     } catch (const morx::RtfError&) {
         return 0;
     }
-    document.setTextWidth(600);
-    (void)document.size();  // lays the document out as the viewer will
-    (void)document.toPlainText();
+    for (QTextDocument* shown : {&document, &lastPart}) {
+        shown->setTextWidth(600);
+        (void)shown->size();  // lays the document out as the viewer will
+        (void)shown->toPlainText();
+    }
     return 0;
 }
