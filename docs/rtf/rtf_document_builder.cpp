@@ -102,11 +102,13 @@ void RtfDocumentBuilder::SetDefaultFont(int number) {
 }
 
 void RtfDocumentBuilder::AddFont(int number, const QString& family) {
+    if (!document_) return;  // measuring needs no fonts
     fonts_.insert(number, family);
     formats_.clear();
 }
 
 void RtfDocumentBuilder::AddColour(const QColor& colour) {
+    if (!document_) return;
     colours_.append(colour);
     formats_.clear();
 }
