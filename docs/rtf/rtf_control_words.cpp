@@ -1,6 +1,7 @@
 #include "docs/rtf/rtf_control_words.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace morx {
@@ -15,7 +16,7 @@ struct Entry {
 constexpr RtfWord kSkip = RtfWord::SkippedDestination;
 constexpr RtfWord kChar = RtfWord::Character;
 
-// Sorted by name for the binary search below.
+// Sorted by name for the search below.
 constexpr Entry kWords[] = {
     {"annotation", kSkip},
     {"ansi", RtfWord::Ansi},
@@ -108,13 +109,30 @@ constexpr Entry kWords[] = {
 static_assert(std::is_sorted(std::begin(kWords), std::end(kWords),
                              [](const Entry& a, const Entry& b) { return a.name < b.name; }));
 
+// Where the words of each initial letter begin in the table (and, for 'z' + 1, where it
+// ends): a word is looked for only among those of its own letter. Control words are
+// the most frequent thing in RTF, so this search is on the reader's hottest path.
+constexpr std::array<std::size_t, 27> kLetterStarts = [] {
+    std::array<std::size_t, 27> starts{};
+    std::size_t i = 0;
+    for (int letter = 0; letter < 27; ++letter) {
+        while (i < std::size(kWords) && kWords[i].name[0] < 'a' + letter) ++i;
+        starts[letter] = i;
+    }
+    return starts;
+}();
+
 }  // namespace
 
 RtfWordInfo LookUpRtfWord(std::string_view name) {
-    const auto* it = std::lower_bound(std::begin(kWords), std::end(kWords), name,
-                                      [](const Entry& e, std::string_view n) { return e.name < n; });
-    if (it == std::end(kWords) || it->name != name) return {};
-    return {it->word, it->character};
+    if (name.empty() || name[0] < 'a' || name[0] > 'z') return {};
+    const int letter = name[0] - 'a';
+    const Entry* first = std::begin(kWords) + kLetterStarts[letter];
+    const Entry* last = std::begin(kWords) + kLetterStarts[letter + 1];
+    for (const Entry* it = first; it != last; ++it) {
+        if (it->name == name) return {it->word, it->character};
+    }
+    return {};
 }
 
 }  // namespace morx

@@ -156,10 +156,11 @@ void RtfDocumentBuilder::StartRun(const RtfCharState& state) {
 
 void RtfDocumentBuilder::Flush() {
     if (run_.isEmpty()) return;
+    const double em = EmPixels(runState_.halfPoints);
     qsizetype start = 0;
     for (qsizetype i = 0; i < run_.size(); ++i) {
         const QChar c = run_[i];
-        AddCharacter(measure_, c, runState_.halfPoints);
+        AddCharacter(measure_, c, em);
         const bool wordEnds = EndsWord(c);
         wordLength_ = wordEnds ? 0 : wordLength_ + 1;
         const double height = MostSingleSpacedHeight(measure_);

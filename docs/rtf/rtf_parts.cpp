@@ -6,11 +6,6 @@
 namespace morx {
 namespace {
 
-// The bounds below are what no font and no wrapping can exceed, not what text usually takes:
-// a glyph is at most two ems wide, a line at most two and a half ems tall, and breaking at
-// word ends fills every two lines by at least one line's width.
-constexpr double kWidestCharacter = 2;    // ems
-constexpr double kTallestFontLine = 2.5;  // ems
 // The narrowest the viewer's text gets: its designed width less the scroll bar.
 constexpr double kNarrowestLine = 480;
 
@@ -22,26 +17,12 @@ double TwipsToPixels(int twips) { return twips / 15.0; }
 
 }  // namespace
 
-double EmPixels(int halfPoints) { return halfPoints * 96.0 / 144.0; }
-
-void AddCharacter(RtfBlockMeasure& block, QChar c, int halfPoints) {
-    const double em = EmPixels(halfPoints);
-    ++block.characters;
-    if (c == QChar::LineSeparator || c == u'\t') ++block.breaks;
-    block.advance += kWidestCharacter * em;
-    block.largestEm = std::max(block.largestEm, em);
-}
-
 qsizetype MostLines(const RtfBlockMeasure& block, double widthPixels) {
     const qsizetype oneEach = block.characters + block.breaks + 1;
     if (widthPixels <= 0) return oneEach;
     const auto wrapped =
         static_cast<qsizetype>(std::ceil(2 * block.advance / widthPixels)) + block.breaks + 1;
     return std::min(oneEach, wrapped);
-}
-
-double MostSingleSpacedHeight(const RtfBlockMeasure& block) {
-    return static_cast<double>(block.characters + block.breaks + 1) * kTallestFontLine * block.largestEm;
 }
 
 double TallestLine(const RtfBlockMeasure& block, const RtfParagraphState& paragraph) {

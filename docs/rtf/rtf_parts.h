@@ -25,15 +25,32 @@ struct RtfBlockMeasure {
     double largestEm = 0;  // the largest font's size in pixels
 };
 
+// The bounds below are what no font and no wrapping can exceed, not what text usually takes:
+// a glyph is at most two ems wide, a line at most two and a half ems tall, and breaking at
+// word ends fills every two lines by at least one line's width.
+constexpr double kWidestCharacter = 2;    // ems
+constexpr double kTallestFontLine = 2.5;  // ems
+
 // The pixel size of a font of `halfPoints` at the toolkit's 96 pixels per inch.
-double EmPixels(int halfPoints);
-// Widens the measure by one character of the font of `halfPoints`.
-void AddCharacter(RtfBlockMeasure& block, QChar c, int halfPoints);
+inline double EmPixels(int halfPoints) { return halfPoints * 96.0 / 144.0; }
+
+// Widens the measure by one character of a font `em` pixels in size (inline: the reader
+// measures every character).
+inline void AddCharacter(RtfBlockMeasure& block, QChar c, double em) {
+    ++block.characters;
+    if (c == QChar::LineSeparator || c == u'\t') ++block.breaks;
+    block.advance += kWidestCharacter * em;
+    if (em > block.largestEm) block.largestEm = em;
+}
+
+// The tallest the block can be in single spacing, a line for each character.
+inline double MostSingleSpacedHeight(const RtfBlockMeasure& block) {
+    return static_cast<double>(block.characters + block.breaks + 1) * kTallestFontLine * block.largestEm;
+}
+
 // The most lines that a block can take, in a line of `widthPixels` (at most one per
 // character, whatever the width).
 qsizetype MostLines(const RtfBlockMeasure& block, double widthPixels);
-// The tallest the block can be in single spacing, a line for each character.
-double MostSingleSpacedHeight(const RtfBlockMeasure& block);
 // The tallest that one line of the block can be, under the paragraph's line spacing.
 double TallestLine(const RtfBlockMeasure& block, const RtfParagraphState& paragraph);
 
