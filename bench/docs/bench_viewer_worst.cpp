@@ -112,8 +112,9 @@ int main(int argc, char** argv) {
     // Printed before Ctrl+End, so that a document whose whole layout runs away still reports
     // its first paint.
     std::printf("%-10s %9lld bytes %4lld parts %6d blocks  read+show %7.0f ms  first paint %7.0f ms  ",
-                kind.constData(), static_cast<long long>(rtf.size()), static_cast<long long>(viewer.PartCount()),
-                viewer.RichEdit1->document()->blockCount(), shownMs, paintedMs);
+                kind.constData(), static_cast<long long>(rtf.size()),
+                static_cast<long long>(viewer.PartCount()), viewer.RichEdit1->document()->blockCount(),
+                shownMs, paintedMs);
     std::fflush(stdout);
     // Ctrl+End: the cursor's place at the end needs the layout of the whole document.
     viewer.RichEdit1->moveCursor(QTextCursor::End);
@@ -129,8 +130,8 @@ int main(int argc, char** argv) {
     viewer.RichEdit1->ensureCursorVisible();
     viewer.RichEdit1->viewport()->repaint();
     const double lastMs = clock.nsecsElapsed() / 1e6;
-    std::printf("last part at its end %7.0f ms  peak %5.0f MB (before loading %3.0f MB)\n", lastMs, PeakMegabytes(),
-                baseline);
+    std::printf("last part at its end %7.0f ms  peak %5.0f MB (before loading %3.0f MB)\n", lastMs,
+                PeakMegabytes(), baseline);
     std::fflush(stdout);
     return 0;
 }
