@@ -1,11 +1,13 @@
 // The document viewer on the worst documents that the reader's 32 MiB cap lets through: the
-// most paragraphs, the most format runs, the deepest nesting, the most text, and a long
-// document as people write them. One document per process, so that the peak memory is that
-// document's own. Prints the number of parts the viewer shows it in, the time to read and show
-// it, to its first paint, to Ctrl+End (which lays out the whole part), to the last part at its
-// end, and the process's peak resident memory.
+// most paragraphs, the most format runs, the deepest nesting, the deepest nesting whose every
+// level changes the format (bold on and off, or properties set level by level and reset by
+// \plain), the most text, and a long document as people write them. One document per process,
+// so that the peak memory is that document's own. Prints the number of parts the viewer shows
+// it in, the time to read and show it, to its first paint, to Ctrl+End (which lays out the
+// whole part), to the last part at its end, and the process's peak resident memory.
 //   bench_viewer_worst KIND [KiB]
-//   KIND: paragraphs | runs | groups | paragraph | word | text | long | tall | spaced | empty
+//   KIND: paragraphs | runs | groups | alternating | resets | paragraph | word | text | long | tall |
+//         spaced | empty
 // bench/docs/viewer_worst.sh runs every kind in turn.
 
 #include <sys/resource.h>
@@ -46,6 +48,12 @@ QByteArray WorstDocument(const QByteArray& kind, qsizetype size) {
     if (kind == "groups") {
         const qsizetype depth = room / 2;
         return head + QByteArray(depth, '{') + QByteArray(depth, '}') + '}';
+    }
+    if (kind == "alternating" || kind == "resets") {
+        // Every group opens in a state other than its parent's. None closes: opening is what
+        // costs memory, and a document cut short is read as far as it goes.
+        const QByteArray levels = kind == "alternating" ? "{\\b{\\b0" : "{\\b{\\i{\\v{\\f{\\ul{\\plain";
+        return head + levels.repeated(room / levels.size());
     }
     if (kind == "empty") return head + '}';  // the viewer's own cost, for comparison
     if (unit.isEmpty()) qFatal("unknown kind %s", kind.constData());
