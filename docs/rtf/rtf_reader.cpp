@@ -3,8 +3,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "docs/rtf/rtf_code_pages.h"
@@ -29,19 +33,204 @@ constexpr int kMaxHalfPoints = 3276;  // 1638 points
 
 enum class Destination { Text, Skipped, FontTable, ColourTable };
 
+// The properties in force at a point of the document; a group's close restores those its
+// open found.
 struct GroupState {
     Destination destination = Destination::Text;
     RtfCharState character;
     RtfParagraphState paragraph;
     int unicodeSkip = 1;  // \uc: fallback characters that follow each \u
-
-    bool operator==(const GroupState&) const = default;
 };
 
-// The state to restore when a group closes, for `count` nested groups that opened in it.
-struct SavedState {
-    GroupState state;
-    qsizetype count;
+// The properties of GroupState one by one, as the undo log names them; 0 is the log's mark.
+// \plain resets Font to Vertical, \pard Alignment to LineSpacingMultiple and the tab stops.
+// The tab stops are a list: TabCount saves how many a group opened with, before it appended
+// one, and TabStops saves the stops themselves, before the group cleared them.
+enum class Property : std::uint8_t {
+    Destination = 1,
+    Font,
+    HalfPoints,
+    Colour,
+    Bold,
+    Italic,
+    Underline,
+    Strike,
+    Hidden,
+    Vertical,
+    Alignment,
+    LeftTwips,
+    RightTwips,
+    FirstLineTwips,
+    BeforeTwips,
+    AfterTwips,
+    LineSpacing,
+    LineSpacingMultiple,
+    UnicodeSkip,
+    TabCount,
+    TabStops,
+};
+
+// Calls `use` with the field of `state` that `property` names (every property but the tab
+// stops).
+template <typename State, typename Use>
+void WithField(State& state, Property property, Use&& use) {
+    auto& ch = state.character;
+    auto& para = state.paragraph;
+    switch (property) {
+        case Property::Destination:
+            return use(state.destination);
+        case Property::Font:
+            return use(ch.font);
+        case Property::HalfPoints:
+            return use(ch.halfPoints);
+        case Property::Colour:
+            return use(ch.colour);
+        case Property::Bold:
+            return use(ch.bold);
+        case Property::Italic:
+            return use(ch.italic);
+        case Property::Underline:
+            return use(ch.underline);
+        case Property::Strike:
+            return use(ch.strike);
+        case Property::Hidden:
+            return use(ch.hidden);
+        case Property::Vertical:
+            return use(ch.vertical);
+        case Property::Alignment:
+            return use(para.alignment);
+        case Property::LeftTwips:
+            return use(para.leftTwips);
+        case Property::RightTwips:
+            return use(para.rightTwips);
+        case Property::FirstLineTwips:
+            return use(para.firstLineTwips);
+        case Property::BeforeTwips:
+            return use(para.beforeTwips);
+        case Property::AfterTwips:
+            return use(para.afterTwips);
+        case Property::LineSpacing:
+            return use(para.lineSpacing);
+        case Property::LineSpacingMultiple:
+            return use(para.lineSpacingMultiple);
+        case Property::UnicodeSkip:
+            return use(state.unicodeSkip);
+        case Property::TabCount:
+        case Property::TabStops:
+            return;
+    }
+}
+
+// WithField must name every field: these bindings stop compiling when a field is added to the
+// states, until it has its Property (and its place in \plain's or \pard's range).
+[[maybe_unused]] void EveryFieldHasItsProperty(const GroupState& state) {
+    [[maybe_unused]] const auto& [destination, character, paragraph, unicodeSkip] = state;
+    [[maybe_unused]] const auto& [font, halfPoints, colour, bold, italic, underline, strike, hidden,
+                                  vertical] = character;
+    [[maybe_unused]] const auto& [alignment, left, right, firstLine, before, after, lineSpacing, multiple,
+                                  tabs] = paragraph;
+}
+
+// How to get back, at each group's close, the state that the group opened in. Opening a group
+// pushes a mark; the first change of a property inside the group pushes the property's old
+// value; the close undoes back to the mark. A level of nesting so costs one 32-bit slot, and
+// one more for each property it changes: never more than the bytes that made it. Consecutive
+// opens with no change between them share one mark, which counts them.
+//
+// A slot holds a kind in its low 5 bits (0 for a mark), the form of its value in the next 2,
+// and a signed value in the top 25 (a mark's count). A value too wide for them goes in the
+// slot below; a list goes in the slots below, one element each, and the value is its length.
+class UndoLog {
+public:
+    // No open group to restore: a change needs no record.
+    bool Empty() const { return slots_.empty(); }
+
+    void Open() {
+        if (!slots_.empty() && KindOf(slots_.back()) == kMark && ValueOf(slots_.back()) < kMaxValue) {
+            slots_.back() += std::uint32_t{1} << kValueShift;
+        } else {
+            slots_.push_back(Slot(kMark, Form::Inline, 1));
+        }
+    }
+
+    // The value that the innermost group recorded for `kind` (a list's length), if it did.
+    std::optional<int> Recorded(Property kind) const {
+        for (std::size_t top = slots_.size(); top > 0;) {
+            const std::uint32_t slot = slots_[top - 1];
+            if (KindOf(slot) == kMark) break;
+            if (KindOf(slot) == static_cast<int>(kind))
+                return FormOf(slot) == Form::Wide ? static_cast<int>(slots_[top - 2]) : ValueOf(slot);
+            top -= 1 + PayloadSlots(slot);
+        }
+        return std::nullopt;
+    }
+
+    void Record(Property kind, int value) {
+        if (value >= kMinValue && value <= kMaxValue) {
+            slots_.push_back(Slot(static_cast<int>(kind), Form::Inline, value));
+        } else {
+            slots_.push_back(static_cast<std::uint32_t>(value));
+            slots_.push_back(Slot(static_cast<int>(kind), Form::Wide, 0));
+        }
+    }
+
+    void Record(Property kind, std::span<const int> values) {
+        for (const int value : values) slots_.push_back(static_cast<std::uint32_t>(value));
+        slots_.push_back(Slot(static_cast<int>(kind), Form::List, static_cast<int>(values.size())));
+    }
+
+    // Closes the innermost group: calls undo(kind, values) for each of its records, newest
+    // first, with the record's one value or its list.
+    template <typename Undo>
+    void Close(Undo&& undo) {
+        while (KindOf(slots_.back()) != kMark) {
+            const std::uint32_t slot = slots_.back();
+            slots_.pop_back();
+            const std::size_t payload = PayloadSlots(slot);
+            const std::size_t start = slots_.size() - payload;
+            int value = ValueOf(slot);
+            static_assert(sizeof(int) == sizeof(std::uint32_t));
+            const auto* stored = reinterpret_cast<const int*>(slots_.data() + start);
+            undo(static_cast<Property>(KindOf(slot)),
+                 FormOf(slot) == Form::Inline ? std::span<const int>(&value, 1) : std::span(stored, payload));
+            slots_.resize(start);
+        }
+        if (ValueOf(slots_.back()) == 1) {
+            slots_.pop_back();
+        } else {
+            slots_.back() -= std::uint32_t{1} << kValueShift;
+        }
+    }
+
+private:
+    enum class Form : std::uint32_t { Inline, Wide, List };
+    static constexpr int kMark = 0;
+    static constexpr int kKindBits = 5;
+    static constexpr int kFormShift = kKindBits;
+    static constexpr int kValueShift = kFormShift + 2;
+    static constexpr int kMaxValue = (1 << (31 - kValueShift)) - 1;
+    static constexpr int kMinValue = -kMaxValue - 1;
+    static_assert(static_cast<int>(Property::TabStops) < (1 << kKindBits));
+
+    static std::uint32_t Slot(int kind, Form form, int value) {
+        return static_cast<std::uint32_t>(kind) | static_cast<std::uint32_t>(form) << kFormShift |
+               static_cast<std::uint32_t>(value) << kValueShift;
+    }
+    static int KindOf(std::uint32_t slot) { return static_cast<int>(slot & ((1u << kKindBits) - 1)); }
+    static Form FormOf(std::uint32_t slot) { return static_cast<Form>(slot >> kFormShift & 3u); }
+    static int ValueOf(std::uint32_t slot) { return static_cast<std::int32_t>(slot) >> kValueShift; }
+    static std::size_t PayloadSlots(std::uint32_t slot) {
+        switch (FormOf(slot)) {
+            case Form::Wide:
+                return 1;
+            case Form::List:
+                return static_cast<std::size_t>(ValueOf(slot));
+            default:
+                return 0;
+        }
+    }
+
+    std::vector<std::uint32_t> slots_;
 };
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -87,15 +276,10 @@ public:
     }
 
 private:
-    // Groups nest as deep as the byte cap allows. A group that opens in the same state as
-    // the group around it (as nested groups that change nothing do) adds a count instead of
-    // a copy, so the nesting costs memory only where the states differ.
+    // Groups nest as deep as the byte cap allows; the undo log keeps what each one's close
+    // restores. The document's own group needs none: its close ends the reading.
     void OpenGroup() {
-        if (!groups_.empty() && groups_.back().state == state_) {
-            ++groups_.back().count;
-        } else {
-            groups_.push_back({state_, 1});
-        }
+        if (depth_ > 0) undo_.Open();
         ++depth_;
         skipChars_ = 0;
     }
@@ -106,10 +290,73 @@ private:
         if (state_.destination == Destination::FontTable) CommitFont();
         skipChars_ = 0;
         if (depth_ <= 1) return false;
-        state_ = groups_.back().state;
-        if (--groups_.back().count == 0) groups_.pop_back();
+        undo_.Close([this](Property property, std::span<const int> old) { Restore(property, old); });
         --depth_;
         return true;
+    }
+
+    // Every change of the state goes through here, so that the innermost open group records
+    // what it changes, once.
+    void Set(Property property, int value) {
+        WithField(state_, property, [&](auto& field) {
+            using Field = std::remove_reference_t<decltype(field)>;
+            const Field changed = static_cast<Field>(value);
+            if (field == changed) return;
+            if (!undo_.Empty()) Remember(property, static_cast<int>(field));
+            field = changed;
+        });
+    }
+    template <typename Enum>
+    requires std::is_enum_v<Enum>
+    void Set(Property property, Enum value) { Set(property, static_cast<int>(value)); }
+
+    // Records the old value of a property that the innermost group changes, unless it did before.
+    void Remember(Property property, int old) {
+        if (!undo_.Recorded(property)) undo_.Record(property, old);
+    }
+
+    // Sets the properties from `first` to `last` to their defaults, as \plain and \pard do.
+    void Reset(Property first, Property last) {
+        static const GroupState defaults;
+        for (auto p = static_cast<int>(first); p <= static_cast<int>(last); ++p) {
+            const auto property = static_cast<Property>(p);
+            WithField(defaults, property, [&](const auto& field) { Set(property, static_cast<int>(field)); });
+        }
+    }
+
+    void AppendTabStop(int twips) {
+        QList<int>& stops = state_.paragraph.tabStopsTwips;
+        if (stops.size() >= kMaxTabStops) return;
+        if (!undo_.Empty() && !undo_.Recorded(Property::TabCount) && !undo_.Recorded(Property::TabStops))
+            undo_.Record(Property::TabCount, static_cast<int>(stops.size()));
+        stops.append(twips);
+    }
+
+    void ClearTabStops() {
+        QList<int>& stops = state_.paragraph.tabStopsTwips;
+        if (stops.isEmpty()) return;
+        if (!undo_.Empty() && !undo_.Recorded(Property::TabStops)) {
+            // The stops that the group opened with: those before any it appended.
+            const qsizetype opened = undo_.Recorded(Property::TabCount).value_or(stops.size());
+            if (opened > 0) undo_.Record(Property::TabStops, std::span<const int>(stops.constData(), opened));
+        }
+        stops = {};
+    }
+
+    void Restore(Property property, std::span<const int> old) {
+        QList<int>& stops = state_.paragraph.tabStopsTwips;
+        switch (property) {
+            case Property::TabCount:
+                stops.resize(old[0]);
+                break;
+            case Property::TabStops:
+                stops = QList<int>(old.begin(), old.end());
+                break;
+            default:
+                WithField(state_, property, [&](auto& field) {
+                    field = static_cast<std::remove_reference_t<decltype(field)>>(old[0]);
+                });
+        }
     }
 
     void Finish() { builder_.Finish(state_.paragraph, state_.character); }
@@ -186,7 +433,7 @@ private:
                 Append(u'\u2011');
                 break;  // non-breaking hyphen
             case '*':
-                state_.destination = Destination::Skipped;
+                Set(Property::Destination, Destination::Skipped);
                 break;  // a destination we need not know
             case '\r':
             case '\n':
@@ -249,18 +496,16 @@ private:
         }
         if (state_.destination == Destination::Skipped) return;
         const bool on = !hasParameter || parameter != 0;
-        RtfCharState& ch = state_.character;
-        RtfParagraphState& para = state_.paragraph;
         switch (info.word) {
             case RtfWord::SkippedDestination:
-                state_.destination = Destination::Skipped;
+                Set(Property::Destination, Destination::Skipped);
                 break;
             case RtfWord::FontTable:
-                state_.destination = Destination::FontTable;
+                Set(Property::Destination, Destination::FontTable);
                 tableFont_ = -1;
                 break;
             case RtfWord::ColourTable:
-                state_.destination = Destination::ColourTable;
+                Set(Property::Destination, Destination::ColourTable);
                 colourSet_ = false;
                 red_ = green_ = blue_ = 0;
                 break;
@@ -282,7 +527,7 @@ private:
                     tableFont_ = parameter;
                     tableCharset_ = -1;
                 } else {
-                    ch.font = parameter;
+                    Set(Property::Font, parameter);
                 }
                 break;
             case RtfWord::Red:
@@ -295,80 +540,80 @@ private:
                 SetComponent(blue_, parameter);
                 break;
             case RtfWord::Plain:
-                ch = RtfCharState{};
+                Reset(Property::Font, Property::Vertical);
                 break;
             case RtfWord::Bold:
-                ch.bold = on;
+                Set(Property::Bold, on);
                 break;
             case RtfWord::Italic:
-                ch.italic = on;
+                Set(Property::Italic, on);
                 break;
             case RtfWord::Underline:
-                ch.underline = on;
+                Set(Property::Underline, on);
                 break;
             case RtfWord::UnderlineNone:
-                ch.underline = false;
+                Set(Property::Underline, false);
                 break;
             case RtfWord::Strike:
-                ch.strike = on;
+                Set(Property::Strike, on);
                 break;
             case RtfWord::Hidden:
-                ch.hidden = on;
+                Set(Property::Hidden, on);
                 break;
             case RtfWord::Superscript:
-                ch.vertical = on ? RtfVertical::Superscript : RtfVertical::Normal;
+                Set(Property::Vertical, on ? RtfVertical::Superscript : RtfVertical::Normal);
                 break;
             case RtfWord::Subscript:
-                ch.vertical = on ? RtfVertical::Subscript : RtfVertical::Normal;
+                Set(Property::Vertical, on ? RtfVertical::Subscript : RtfVertical::Normal);
                 break;
             case RtfWord::NoSuperSub:
-                ch.vertical = RtfVertical::Normal;
+                Set(Property::Vertical, RtfVertical::Normal);
                 break;
             case RtfWord::FontSize:
-                ch.halfPoints = hasParameter ? std::clamp(parameter, 2, kMaxHalfPoints) : 24;
+                Set(Property::HalfPoints, hasParameter ? std::clamp(parameter, 2, kMaxHalfPoints) : 24);
                 break;
             case RtfWord::Colour:
-                ch.colour = std::max(parameter, 0);
+                Set(Property::Colour, std::max(parameter, 0));
                 break;
             case RtfWord::ParagraphDefaults:
-                para = RtfParagraphState{};
+                Reset(Property::Alignment, Property::LineSpacingMultiple);
+                ClearTabStops();
                 break;
             case RtfWord::AlignLeft:
-                para.alignment = RtfAlignment::Left;
+                Set(Property::Alignment, RtfAlignment::Left);
                 break;
             case RtfWord::AlignCentre:
-                para.alignment = RtfAlignment::Centre;
+                Set(Property::Alignment, RtfAlignment::Centre);
                 break;
             case RtfWord::AlignRight:
-                para.alignment = RtfAlignment::Right;
+                Set(Property::Alignment, RtfAlignment::Right);
                 break;
             case RtfWord::AlignJustify:
-                para.alignment = RtfAlignment::Justify;
+                Set(Property::Alignment, RtfAlignment::Justify);
                 break;
             case RtfWord::LeftIndent:
-                para.leftTwips = std::clamp(parameter, 0, kMaxTwips);
+                Set(Property::LeftTwips, std::clamp(parameter, 0, kMaxTwips));
                 break;
             case RtfWord::RightIndent:
-                para.rightTwips = std::clamp(parameter, 0, kMaxTwips);
+                Set(Property::RightTwips, std::clamp(parameter, 0, kMaxTwips));
                 break;
             case RtfWord::FirstLineIndent:
-                para.firstLineTwips = std::clamp(parameter, -kMaxTwips, kMaxTwips);
+                Set(Property::FirstLineTwips, std::clamp(parameter, -kMaxTwips, kMaxTwips));
                 break;
             case RtfWord::SpaceBefore:
-                para.beforeTwips = std::clamp(parameter, 0, kMaxTwips);
+                Set(Property::BeforeTwips, std::clamp(parameter, 0, kMaxTwips));
                 break;
             case RtfWord::SpaceAfter:
-                para.afterTwips = std::clamp(parameter, 0, kMaxTwips);
+                Set(Property::AfterTwips, std::clamp(parameter, 0, kMaxTwips));
                 break;
             case RtfWord::LineSpacing:
-                para.lineSpacing = std::clamp(parameter, -kMaxTwips, kMaxTwips);
+                Set(Property::LineSpacing, std::clamp(parameter, -kMaxTwips, kMaxTwips));
                 break;
             case RtfWord::LineSpacingMultiple:
-                para.lineSpacingMultiple = on;
+                Set(Property::LineSpacingMultiple, on);
                 break;
             case RtfWord::TabStop:
-                if (para.tabStopsTwips.size() < kMaxTabStops)
-                    para.tabStopsTwips.append(std::clamp(parameter, 0, kMaxTwips));
+                AppendTabStop(std::clamp(parameter, 0, kMaxTwips));
                 break;
             case RtfWord::Paragraph:
                 Paragraph(false);
@@ -390,7 +635,7 @@ private:
                 skipChars_ = state_.unicodeSkip;
                 break;
             case RtfWord::UnicodeSkip:
-                state_.unicodeSkip = std::max(parameter, 0);
+                Set(Property::UnicodeSkip, std::max(parameter, 0));
                 break;
             case RtfWord::Binary:
             case RtfWord::Unknown:
@@ -445,8 +690,8 @@ private:
     const char* end_;
     RtfDocumentBuilder& builder_;
     GroupState state_;
-    std::vector<SavedState> groups_;  // the states of the enclosing groups, innermost last
-    qsizetype depth_ = 0;             // the number of enclosing groups
+    UndoLog undo_;         // what the close of each enclosing group restores
+    qsizetype depth_ = 0;  // the number of enclosing groups
     int skipChars_ = 0;
     int codePage_ = kCodePageLatin;
     int defaultFont_ = -1;
