@@ -134,8 +134,9 @@ void WithField(State& state, Property property, Use&& use) {
 // How to get back, at each group's close, the state that the group opened in. Opening a group
 // pushes a mark; the first change of a property inside the group pushes the property's old
 // value; the close undoes back to the mark. A level of nesting so costs one 32-bit slot, and
-// one more for each property it changes: never more than the bytes that made it. Consecutive
-// opens with no change between them share one mark, which counts them.
+// one more for each property it changes; consecutive opens with no change between them share
+// one mark, which counts them. Every slot takes bytes of the document to make: the log holds
+// at most about three bytes for each (a tab stop appended at each level, 64 of them cleared).
 //
 // A slot holds a kind in its low 5 bits (0 for a mark), the form of its value in the next 2,
 // and a signed value in the top 25 (a mark's count). A value too wide for them goes in the
