@@ -1,13 +1,14 @@
 // The document viewer on the worst documents that the reader's 32 MiB cap lets through: the
 // most paragraphs, the most format runs, the deepest nesting, the deepest nesting whose every
 // level changes the format (bold on and off, or properties set level by level and reset by
-// \plain), the most text, and a long document as people write them. One document per process,
+// \plain), the most text, the longest font table, the tallest lines, and a long document as
+// people write them. One document per process,
 // so that the peak memory is that document's own. Prints the number of parts the viewer shows
 // it in, the time to read and show it, to its first paint, to Ctrl+End (which lays out the
 // whole part), to the last part at its end, and the process's peak resident memory.
 //   bench_viewer_worst KIND [KiB]
 //   KIND: paragraphs | runs | groups | alternating | resets | paragraph | word | text | long | tall |
-//         spaced | empty
+//         spaced | fonts | empty
 // bench/docs/viewer_worst.sh runs every kind in turn.
 
 #include <sys/resource.h>
@@ -45,6 +46,12 @@ QByteArray WorstDocument(const QByteArray& kind, qsizetype size) {
     if (kind == "paragraph" || kind == "tall") unit = "word ";  // all of it one paragraph
     if (kind == "spaced") unit = "\\\n";
     if (kind == "text") unit = QByteArray("word ").repeated(100) + "\\par\n";
+    if (kind == "fonts") {  // the longest font table, every entry a font of its own number
+        QByteArray table = "{\\fonttbl";
+        for (int number = 1; table.size() + 64 < room; ++number)
+            table += "{\\f" + QByteArray::number(number) + " a;}";
+        return head + table + "}x}";
+    }
     if (kind == "groups") {
         const qsizetype depth = room / 2;
         return head + QByteArray(depth, '{') + QByteArray(depth, '}') + '}';

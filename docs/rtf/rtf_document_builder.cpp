@@ -103,7 +103,10 @@ void RtfDocumentBuilder::SetDefaultFont(int number) {
 
 void RtfDocumentBuilder::AddFont(int number, const QString& family) {
     if (!document_) return;  // measuring needs no fonts
-    fonts_.insert(number, family);
+    // Fonts of one name in a row share one copy of it, so a table that repeats a face
+    // costs no string for each entry.
+    if (family != lastFamily_) lastFamily_ = family;
+    fonts_.insert(number, lastFamily_);
     formats_.clear();
 }
 

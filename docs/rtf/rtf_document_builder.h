@@ -59,6 +59,7 @@ private:
 
     int defaultFont_ = -1;
     QHash<int, QString> fonts_;
+    QString lastFamily_;  // the name the table gave last
     QList<QColor> colours_;
     QHash<RtfCharState, QTextCharFormat> formats_;
 
