@@ -56,11 +56,14 @@ double TallestLine(const RtfBlockMeasure& block, const RtfParagraphState& paragr
 
 // A block alone stays well under the layout's limit. The reader goes on with a paragraph's
 // text in a further block at a space once the block could be this tall in single spacing,
-// or inside a word at twice that; the spacing a paragraph mark may bring is capped so that
-// it cannot multiply a block by more than four.
+// or inside a word at twice that (and at 32768 characters, or 1024 in a word, whatever the
+// type). The spacing a paragraph mark may bring comes after its text is split, so it is
+// capped: a multiple at four lines, an exact or least line height at 120 pixels (90
+// points), which keeps the longest block, each of its characters on a line of its own,
+// within 2^22 pixels.
 constexpr double kTallestBlock = 1 << 19;
 constexpr double kMostLineSpacingMultiple = 4;
-constexpr double kMostLineSpacingPixels = 800;
+constexpr double kMostLineSpacingPixels = 120;
 // A part ends before its blocks together could be taller than this.
 constexpr double kTallestPart = 1 << 22;
 

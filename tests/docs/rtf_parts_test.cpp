@@ -68,9 +68,13 @@ void TestRtfParts::partsMakeTheWholeDocument_data() {
     QTest::newRow("paragraphs in large type with spacing")
         << "{\\rtf1\\fs400\\sb600\\sa600 " + Repeated("word {\\b word} word\\par ", 3000) + "}" << 5;
     QTest::newRow("format runs") << "{\\rtf1 " + Repeated("\\b1 x\\b0 x ", 150000) + "}" << 2;
-    // The spacing comes only with the paragraph mark, after the text it spaces.
-    QTest::newRow("line spacing at the mark")
-        << "{\\rtf1\\fs48 " + Repeated("word ", 20000) + "\\sl-12000\\par\\pard after}" << 4;
+    // The spacing and indents come only with the paragraph mark, after the text they format:
+    // indents wider than the line put each character on a line of its own, each line as
+    // tall as the spacing lets it be.
+    QTest::newRow("line spacing and indents at the mark")
+        << "{\\rtf1\\fs2 " + Repeated("word ", 20000) + "\\li4000\\ri4000\\sl-31680\\par\\pard after}" << 3;
+    QTest::newRow("multiple line spacing at the mark")
+        << "{\\rtf1\\fs400 " + Repeated("word ", 4000) + "\\sl31680\\slmult1\\par\\pard after}" << 4;
     QTest::newRow("page break and hidden text at part ends")
         << "{\\rtf1\\fs3276 " + Repeated("a {\\v hidden} b\\page ", 1000) + "}" << 5;
 }
