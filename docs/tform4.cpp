@@ -39,6 +39,13 @@ QByteArray ReadFile(const QString& path, const QString& fileName) {
     return bytes;
 }
 
+// Reads part `part` of the document whose parts begin at `starts` (the last part runs to
+// the document's end).
+void ReadPart(const QByteArray& rtf, const QList<qsizetype>& starts, qsizetype part,
+              QTextDocument& document) {
+    ReadRtf(rtf, document, starts[part], part + 1 < starts.size() ? starts[part + 1] : -1);
+}
+
 }  // namespace
 
 TForm4::TForm4(QWidget* parent) : QMainWindow(parent), documentDir(QCoreApplication::applicationDirPath()) {
@@ -112,7 +119,7 @@ void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QS
     auto document = NewDocument();
     try {
         starts = RtfPartStarts(rtf);
-        ReadRtf(rtf, *document, 0, starts.size() > 1 ? starts[1] : -1);
+        ReadPart(rtf, starts, 0, *document);
     } catch (const RtfError& error) {
         throw RtfError(Named(fileName, error.what()));
     }
@@ -137,7 +144,7 @@ void TForm4::ShowPart(qsizetype part) {
     if (part < 0 || part >= partStarts_.size() || part == part_) return;
     auto document = NewDocument();
     // The document was read whole when it was opened, so its parts read without an error.
-    ReadRtf(rtf_, *document, partStarts_[part], part + 1 < partStarts_.size() ? partStarts_[part + 1] : -1);
+    ReadPart(rtf_, partStarts_, part, *document);
     const bool backwards = part < part_;
     part_ = part;
     SetDocument(std::move(document));
