@@ -13,7 +13,7 @@
 #include "resources/bundled_picture.h"
 #include "resources/font_substitutions.h"
 #include "resources/window_look.h"
-#include "settings/file_size_limit.h"
+#include "files/file_size_limit.h"
 
 namespace morx {
 

@@ -19,6 +19,7 @@
 #include "app/application.h"
 #include "app/tform1_d.h"
 #include "window_driver.h"
+#include "tests/support/window_test_main.h"
 
 using namespace morx;
 using namespace morx::test_support;
@@ -297,10 +298,6 @@ void MainWindowFocusTest::toolkitTextsAreRussianWhateverTheLocale() {
 #endif
 }
 
-int main(int argc, char** argv) {
-    Application application(argc, argv);
-    MainWindowFocusTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(Application, MainWindowFocusTest)
 
 #include "main_window_focus_test.moc"

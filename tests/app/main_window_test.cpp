@@ -38,6 +38,7 @@
 #include "settings/settings_file.h"
 #include "settings/tform5.h"
 #include "window_driver.h"
+#include "tests/support/window_test_main.h"
 
 using namespace morx;
 using namespace morx::test_support;
@@ -1024,10 +1025,6 @@ void MainWindowTest::everyRuleIsFoundThroughTheWindow() {
     QVERIFY(seen.size() > 112);
 }
 
-int main(int argc, char** argv) {
-    Application application(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(Application, MainWindowTest)
 
 #include "main_window_test.moc"

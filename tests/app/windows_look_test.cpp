@@ -29,6 +29,7 @@
 #include "resources/window_look.h"
 #include "settings/tform5.h"
 #include "window_driver.h"
+#include "tests/support/window_test_main.h"
 
 using namespace morx;
 using namespace morx::test_support;
@@ -333,10 +334,6 @@ void WindowsLookTest::dialogsAreCentredBeforeTheyShow() {
     }
 }
 
-int main(int argc, char** argv) {
-    Application application(argc, argv);
-    WindowsLookTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(Application, WindowsLookTest)
 
 #include "windows_look_test.moc"
