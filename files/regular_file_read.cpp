@@ -35,7 +35,7 @@ QByteArray ReadAtMost(const QString& path, qint64 wanted, bool refuseLarger) {
     struct stat info;
     if (::fstat(fd, &info) != 0) throw FileReadError(qt_error_string(errno).toStdString());
     if (!S_ISREG(info.st_mode)) {
-        throw FileReadRefused(S_ISDIR(info.st_mode)                           ? PathKind::directory
+        throw FileReadRefused(S_ISDIR(info.st_mode)                            ? PathKind::directory
                               : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? PathKind::device
                               : S_ISFIFO(info.st_mode)                         ? PathKind::fifo
                               : S_ISSOCK(info.st_mode)                         ? PathKind::socket
@@ -45,7 +45,8 @@ QByteArray ReadAtMost(const QString& path, qint64 wanted, bool refuseLarger) {
     QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(asked, info.st_size + 1)), Qt::Uninitialized);
     qint64 got = 0;
     while (got < asked) {
-        if (got == bytes.size()) bytes.resize(static_cast<qsizetype>(std::min<qint64>(asked, 2 * got + 4096)));
+        if (got == bytes.size())
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(asked, 2 * got + 4096)));
         const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw FileReadError(qt_error_string(errno).toStdString());
@@ -69,6 +70,8 @@ QByteArray ReadAtMost(const QString& path, qint64 wanted, bool refuseLarger) {
 
 QByteArray ReadRegularFile(const QString& path, qint64 maxBytes) { return ReadAtMost(path, maxBytes, true); }
 
-QByteArray ReadRegularFileStart(const QString& path, qint64 maxBytes) { return ReadAtMost(path, maxBytes, false); }
+QByteArray ReadRegularFileStart(const QString& path, qint64 maxBytes) {
+    return ReadAtMost(path, maxBytes, false);
+}
 
 }  // namespace morx

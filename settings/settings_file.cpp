@@ -25,7 +25,8 @@ SettingsRecord ReadRecord(const QString& path) {
     } catch (const FileReadError& error) {
         Fail(QString::fromStdString(error.what()));
     }
-    if (bytes.size() < static_cast<qsizetype>(kSettingsRecordSize)) Fail(QStringLiteral("Read beyond end of file"));
+    if (bytes.size() < static_cast<qsizetype>(kSettingsRecordSize))
+        Fail(QStringLiteral("Read beyond end of file"));
     std::copy(bytes.cbegin(), bytes.cend(), reinterpret_cast<char*>(record.data()));
     return record;
 }

@@ -6,9 +6,9 @@
 #include <iostream>
 
 #include "checked_output.h"
+#include "files/file_size_limit.h"
 #include "find_tsv.h"
 #include "program_beside.h"
-#include "files/file_size_limit.h"
 #include "table_options.h"
 #include "table_rows.h"
 #include "table_tsv.h"

@@ -18,8 +18,8 @@
 
 #include "app/application.h"
 #include "app/tform1_d.h"
-#include "window_driver.h"
 #include "tests/support/window_test_main.h"
+#include "window_driver.h"
 
 using namespace morx;
 using namespace morx::test_support;

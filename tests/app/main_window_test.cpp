@@ -37,8 +37,8 @@
 #include "docs/tform4.h"
 #include "settings/settings_file.h"
 #include "settings/tform5.h"
-#include "window_driver.h"
 #include "tests/support/window_test_main.h"
+#include "window_driver.h"
 
 using namespace morx;
 using namespace morx::test_support;

@@ -28,8 +28,8 @@
 #include "docs/tform4.h"
 #include "resources/window_look.h"
 #include "settings/tform5.h"
-#include "window_driver.h"
 #include "tests/support/window_test_main.h"
+#include "window_driver.h"
 
 using namespace morx;
 using namespace morx::test_support;
