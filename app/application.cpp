@@ -22,9 +22,7 @@ void ShowStandardError(const QString& text) {
     if (!message.endsWith(QLatin1Char('.'))) message += QLatin1Char('.');
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok);
     // Unlike the program's own texts, an error's may hold any character: a file name, say.
-    QFont font = box.font();
-    font.setStyleStrategy(QFont::PreferDefault);
-    box.setFont(font);
+    box.setFont(WithFallbackFaces(box.font()));
     box.exec();
 }
 

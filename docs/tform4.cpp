@@ -13,6 +13,7 @@
 
 #include "docs/rtf/rtf_reader.h"
 #include "files/regular_file_read.h"
+#include "resources/font_substitutions.h"
 #include "resources/window_look.h"
 
 namespace morx {
@@ -101,9 +102,7 @@ std::unique_ptr<QTextDocument> TForm4::NewDocument() {
     auto document = std::make_unique<QTextDocument>(this);
     // A document may hold any character in any font: unlike the program's own texts it keeps
     // the toolkit's fallback faces for what its fonts lack.
-    QFont base = document->defaultFont();
-    base.setStyleStrategy(QFont::PreferDefault);
-    document->setDefaultFont(base);
+    document->setDefaultFont(WithFallbackFaces(document->defaultFont()));
     return document;
 }
 

@@ -7,18 +7,31 @@ namespace morx {
 
 void InstallFontSubstitutions() {
     // clang-format off
+#ifdef _WIN32
+    //                          named in the layouts      outline faces of Windows, first choice first
+    QFont::insertSubstitutions("MS Sans Serif",     {"Microsoft Sans Serif", "Tahoma", "Arial"});
+    QFont::insertSubstitutions("Bookman Old Style", {"Georgia", "Times New Roman"});
+#else
     //                          named in the layouts      installed, first choice first
     QFont::insertSubstitutions("MS Sans Serif",     {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Tahoma",            {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman"});
+#endif
     // clang-format on
 }
 
 QFont ProgramFont() {
     QFont font(QStringLiteral("MS Sans Serif"), 8);
-#ifndef _WIN32
+#ifdef _WIN32
+    font.setStyleStrategy(QFont::ForceOutline);
+#else
     font.setStyleStrategy(QFont::NoFontMerging);
 #endif
+    return font;
+}
+
+QFont WithFallbackFaces(QFont font) {
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::NoFontMerging));
     return font;
 }
 

@@ -1,26 +1,35 @@
 # A Wine prefix for the Windows build, made once: 64-bit, without the Mono and Gecko installers,
-# and with Wine's dialog fonts mapped to Liberation Sans (Wine's own fallback for them is a
-# serif face). One prefix serves one kind of display: its wineserver keeps the display it first
-# met, so headless and X runs use prefixes of their own.
+# and with the fonts a Windows PC has for the layouts' faces ("MS Sans Serif", Tahoma, the
+# dialog fonts): Wine's own, from Debian's fonts-wine, copied into C:\windows\Fonts. Without
+# them Wine and Qt would fall back to whatever the host has, and the windows would be tried in
+# faces no user sees. MORX_WINE_DPI (default 96) is the resolution the prefix's desktop
+# reports, as a user sets it in the display settings; a prefix keeps the one it was made with.
+# One prefix serves one kind of display: its wineserver keeps the display it first met, so
+# headless and X runs use prefixes of their own.
 # Needs WINEPREFIX set (an absolute path).
+
+morx_windows_fonts=/usr/share/wine/fonts
 
 morx_wine_prefix_ready() {
   export WINEARCH=win64
   export WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+  local dpi=${MORX_WINE_DPI:-96}
+  [ -d "$morx_windows_fonts" ] || { echo "Wine's fonts are missing: install fonts-wine" >&2; return 1; }
   mkdir -p "$(dirname "$WINEPREFIX")"
   # Several tests start at once; the first one makes the prefix, the others wait for it.
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/.morx-ready" ]; then
+    if [ "$(cat "$WINEPREFIX/.morx-ready" 2>/dev/null)" != "dpi $dpi" ]; then
       rm -rf "$WINEPREFIX"
       wineboot --init >/dev/null 2>&1
-      local face
-      for face in "MS Shell Dlg" "MS Shell Dlg 2" "MS Sans Serif" "Tahoma"; do
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d "Liberation Sans" /f >/dev/null 2>&1
+      cp "$morx_windows_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
+      local key
+      for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+        wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
       done
       wineserver -w
-      touch "$WINEPREFIX/.morx-ready"
+      echo "dpi $dpi" >"$WINEPREFIX/.morx-ready"
     fi
   ) 9>"$WINEPREFIX.lock"
 }

@@ -17,40 +17,18 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 
 #include "app/application.h"
-#include "app/designation_finder_dialog.h"
 #include "app/tform1_d.h"
-#include "calc/main_state.h"
-#include "docs/tform2.h"
-#include "docs/tform3_d.h"
-#include "docs/tform4.h"
 #include "resources/window_look.h"
-#include "settings/tform5.h"
 #include "tests/support/window_test_main.h"
 #include "window_driver.h"
+#include "window_set.h"
 
 using namespace morx;
 using namespace morx::test_support;
 
 namespace {
-
-// One window of each form, made while whatever palette is in force.
-struct WindowSet {
-    QTemporaryDir dir;
-    MainState editorState;
-    std::unique_ptr<TForm1_d> main = std::make_unique<TForm1_d>(dir.filePath(QStringLiteral("MORX.CFG")));
-    std::unique_ptr<TForm2> about = std::make_unique<TForm2>();
-    std::unique_ptr<TForm3_d> splash = std::make_unique<TForm3_d>();
-    std::unique_ptr<TForm4> viewer = std::make_unique<TForm4>();
-    std::unique_ptr<TForm5> editor = std::make_unique<TForm5>(editorState, [] {});
-    std::unique_ptr<DesignationFinderDialog> finder = std::make_unique<DesignationFinderDialog>(true);
-
-    QList<QWidget*> All() const {
-        return {main.get(), about.get(), splash.get(), viewer.get(), editor.get(), finder.get()};
-    }
-};
 
 // A palette such as a dark desktop theme hands every program.
 QPalette DarkDesktopPalette() {
@@ -247,9 +225,7 @@ void WindowsLookTest::controlsHaveTheirNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
     WindowSet windows;
-    const QHash<QString, QWidget*> byName{{"main", windows.main.get()},     {"about", windows.about.get()},
-                                          {"splash", windows.splash.get()}, {"viewer", windows.viewer.get()},
-                                          {"editor", windows.editor.get()}, {"finder", windows.finder.get()}};
+    const QHash<QString, QWidget*> byName = windows.ByName();
     QWidget* widget = byName.value(window)->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(Accessible(widget)->text(QAccessible::Name), name);
@@ -308,9 +284,7 @@ void WindowsLookTest::titleBarsAskForTheWantedButtonsOnly() {
     QFETCH(QString, window);
     QFETCH(Qt::WindowFlags, flags);
     WindowSet windows;
-    const QHash<QString, QWidget*> byName{{"main", windows.main.get()},     {"about", windows.about.get()},
-                                          {"splash", windows.splash.get()}, {"viewer", windows.viewer.get()},
-                                          {"editor", windows.editor.get()}, {"finder", windows.finder.get()}};
+    const QHash<QString, QWidget*> byName = windows.ByName();
     QWidget* widget = byName.value(window);
     QCOMPARE(widget->windowFlags(), flags);
     widget->show();  // showing keeps them
