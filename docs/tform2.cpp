@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "docs/program_title.h"
+#include "docs/system_name.h"
 #include "resources/bundled_picture.h"
 #include "resources/glyph_icon.h"
 #include "resources/window_look.h"
@@ -40,6 +41,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
 
     Label1->setText(QString::fromUtf8(kProgramTitleLine1));
     Label2->setText(QString::fromUtf8(kProgramTitleLine2));
+    Label6->setText(QString::fromUtf8("Среда: C++20 и Qt 6 Widgets; система: %1").arg(SystemName()));
     Image1->setPixmap(windowIcon().pixmap(32, 32));
     SetGlyph(*BitBtn1, QStringLiteral(":/images/glyph_ok.bmp"));
 

@@ -60,8 +60,9 @@ std::optional<TextPlace> LabelText(const QLabel& label) {
     if (rich) {
         need = RichTextNeed(label, room.width());
     } else {
+        // Spaces at the end draw nothing; they only part the text from what follows it.
         const int flags = Qt::TextShowMnemonic | (label.wordWrap() ? Qt::TextWordWrap : 0);
-        need = label.fontMetrics().boundingRect(room, flags, label.text()).size();
+        need = label.fontMetrics().boundingRect(room, flags, label.text().trimmed()).size();
     }
     return TextPlace{room, need, label.alignment()};
 }
@@ -205,6 +206,7 @@ class WindowTextFitTest : public QObject {
 
 private slots:
     void everyTextFitsItsRoom();
+    void mainWindowLinesFitEverySeries();
     void textsKeepTheLayoutsPixelHeights();
 };
 
@@ -222,6 +224,23 @@ void WindowTextFitTest::everyTextFitsItsRoom() {
     qInfo("%d texts measured at %d dpi on a %s screen", measured, windows.main->logicalDpiY(),
           qPrintable(QString::number(windows.main->devicePixelRatioF())));
     QVERIFY(measured > 30);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+}
+
+// The designations and the result of each series of the catalogue stand in their lines.
+void WindowTextFitTest::mainWindowLinesFitEverySeries() {
+    WindowSet windows;
+    TForm1_d& w = *windows.main;
+    ShowActive(w);
+    QStringList cut;
+    int series = 0;
+    for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it, ++series) {
+        ClickNode(w, series);
+        QTest::keyClick(w.SpinEdit1, Qt::Key_Return);
+        for (const QString& found : Cut(w)) cut << QStringLiteral("node %1: %2").arg((*it)->text(0), found);
+    }
+    QVERIFY(series > 10);
+    cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
 }
 

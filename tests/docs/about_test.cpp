@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -44,6 +45,7 @@ private slots:
     void linkCopyMenu();
     void aboutLayout();
     void aboutLinks();
+    void aboutNamesTheSystemItRunsOn();
     void aboutCentredOnScreen();
     void aboutClosesOnEnterNotEsc();
     void aboutEachOpeningIsFresh();
@@ -190,6 +192,21 @@ void TestAbout::aboutLayout() {
     // The two title lines do not run into the OK button.
     for (const QLabel* line : {box.Label1, box.Label2})
         QVERIFY(line->geometry().right() < box.BitBtn1->geometry().left());
+}
+
+// The line of the environment names the system the box is shown on, by family and release.
+void TestAbout::aboutNamesTheSystemItRunsOn() {
+    TForm2 box;
+    const QString line = box.Label6->text();
+    const QString prefix = QString::fromUtf8("Среда: C++20 и Qt 6 Widgets; система: ");
+    QVERIFY2(line.startsWith(prefix), qPrintable(line));
+    const QString system = line.mid(prefix.size());
+#ifdef _WIN32
+    QCOMPARE(system, QStringLiteral("Windows ") + QSysInfo::productVersion());
+#else
+    QVERIFY2(!system.contains(QLatin1String("Windows")) && system.contains(QSysInfo::productVersion()),
+             qPrintable(system));
+#endif
 }
 
 void TestAbout::aboutLinks() {
