@@ -2,10 +2,39 @@
 
 #include <QGuiApplication>
 #include <QStyleOption>
+#include <QToolTip>
+#include <QWidget>
 
 #include "resources/bundled_picture.h"
 
 namespace morx {
+
+// The toolkit's common drawing of these elements takes every colour from the option's
+// palette; the platform's style is left the focus frame, check boxes and branch marks, which
+// the common drawing asks the style for.
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    if (element == CE_ItemViewItem) {
+        QCommonStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    if (element == PE_PanelItemViewItem || element == PE_PanelItemViewRow || element == PE_PanelTipLabel) {
+        QCommonStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ProgramStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    // A hint takes the hints' palette over whatever the platform's style gave it.
+    if (widget->inherits("QTipLabel")) widget->setPalette(QToolTip::palette());
+}
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                  const QWidget* widget) const {

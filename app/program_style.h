@@ -1,20 +1,34 @@
 #pragma once
-// The platform's own style, with one icon decoded more cheaply.
+// The platform's own style, with the designed colours kept where a style would draw its own,
+// and one icon decoded more cheaply.
 
 #include <QProxyStyle>
 
 namespace morx {
 
-// Every menu bar asks its style, while it is constructed, for the icon of its overflow button.
-// The toolkit's style reads that icon from its own bundled PNG files but lets the image
-// reader detect their format, which loads every image plugin (and the JPEG library) at
-// start-up. This style hands out the same pictures decoded as PNG directly; anything it
-// cannot read it leaves to the platform's style, which it passes everything else to.
+// The platform's style for every control, with three exceptions:
+//   - a chosen row of a list or tree is filled with the palette's selection colour and its
+//     text drawn in the palette's selected-text colour, with or without the focus. The Windows
+//     style paints a themed pale selection of its own instead, and a view whose delegate draws
+//     its text in the palette's selected-text colour (white) would put it on that pale fill;
+//   - a hint is drawn black on the designed pale yellow: the Windows style gives hints its
+//     theme's colours, grey text on white;
+//   - every menu bar asks its style, while it is constructed, for the icon of its overflow
+//     button. The toolkit's style reads that icon from its own bundled PNG files but lets the
+//     image reader detect their format, which loads every image plugin (and the JPEG library)
+//     at start-up. This style hands out the same pictures decoded as PNG directly; anything it
+//     cannot read it leaves to the platform's style.
 class ProgramStyle : public QProxyStyle {
 public:
     // `baseKey`: the style it passes everything to, by its factory key; the platform's by default.
     explicit ProgramStyle(const QString& baseKey = QString()) : QProxyStyle(baseKey) {}
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

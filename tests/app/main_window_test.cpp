@@ -164,7 +164,8 @@ void MainWindowTest::layoutFollowsTheTable_data() {
     QTest::addColumn<QRect>("geometry");
     // clang-format off
     QTest::newRow("TreeView1")    << "TreeView1"    << QRect(0,   0,   532, 273);
-    QTest::newRow("Label2")       << "Label2"       << QRect(8,   280, 201, 13);
+    // The heading as wide as Windows' dialog face (Tahoma) draws it; the designation line follows.
+    QTest::newRow("Label2")       << "Label2"       << QRect(8,   280, 210, 13);
     QTest::newRow("RadioGroup1")  << "RadioGroup1"  << QRect(0,   296, 185, 41);
     QTest::newRow("RadioButton1") << "RadioButton1" << QRect(8,   312, 57,  17);
     QTest::newRow("RadioButton2") << "RadioButton2" << QRect(64,  312, 57,  17);

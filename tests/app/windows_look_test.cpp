@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -19,6 +20,7 @@
 #include <functional>
 
 #include "app/application.h"
+#include "app/program_style.h"
 #include "app/tform1_d.h"
 #include "resources/window_look.h"
 #include "tests/support/window_test_main.h"
@@ -78,6 +80,27 @@ double TextContrast(const QImage& picture, QRect area) {
     return best;
 }
 
+// The program run on another of the toolkit's styles, as the application object sets its own:
+// the program's style over it, then the designed palette. The platform's comes back after.
+struct StyleInForce {
+    explicit StyleInForce(const QString& key) : platform(QApplication::style()->name()) { Use(key); }
+    ~StyleInForce() { Use(platform); }
+    static void Use(const QString& key) {
+        QApplication::setStyle(new ProgramStyle(key));
+        InstallDesignedPalette();
+    }
+    QString platform;
+};
+
+// The chosen row of a list or tree, inside the focus frame a style may draw round it.
+QRect ChosenRow(const QAbstractItemView& view) {
+    const QModelIndex current = view.currentIndex();
+    QRect row;
+    for (int column = 0; column < view.model()->columnCount(); ++column)
+        row |= view.visualRect(current.siblingAtColumn(column));
+    return row.adjusted(3, 2, -3, -2);
+}
+
 // Every node of a window's accessibility tree, depth first.
 void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
     visit(node);
@@ -104,6 +127,10 @@ private slots:
     void titleBarsAskForTheWantedButtonsOnly_data();
     void titleBarsAskForTheWantedButtonsOnly();
     void dialogsAreCentredBeforeTheyShow();
+    void chosenRowsReadUnderEveryStyle_data();
+    void chosenRowsReadUnderEveryStyle();
+    void hintsAreBlackOnPaleYellowUnderEveryStyle_data();
+    void hintsAreBlackOnPaleYellowUnderEveryStyle();
 };
 
 // The application object made the designed palette the program's before any window exists.
@@ -306,6 +333,90 @@ void WindowsLookTest::dialogsAreCentredBeforeTheyShow() {
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->geometry(), centred);
     }
+}
+
+void WindowsLookTest::chosenRowsReadUnderEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("focused");
+    for (const QString& style : QStyleFactory::keys())
+        for (const char* window : {"finder", "main"})
+            for (const bool focused : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                             .arg(style, QLatin1String(window),
+                                                  QLatin1String(focused ? "focused" : "not focused"))))
+                    << style << window << focused;
+}
+
+// The finder's chosen bearing and the main tree's chosen series read as clearly with the
+// focus in the list as with the focus in the field beside it, whichever style draws them. The
+// figures are printed for the record.
+void WindowsLookTest::chosenRowsReadUnderEveryStyle() {
+    QFETCH(QString, style);
+    QFETCH(QString, window);
+    QFETCH(bool, focused);
+    const StyleInForce inForce(style);
+    WindowSet windows;
+    QAbstractItemView* view = nullptr;
+    QWidget* field = nullptr;
+    if (window == QLatin1String("finder")) {
+        DesignationFinderDialog& finder = *windows.finder;
+        ShowActive(finder);
+        finder.DesignationEdit->setText(QStringLiteral("2"));
+        QTest::keyClick(finder.DesignationEdit, Qt::Key_Down);
+        std::tie(view, field) = std::pair(finder.MatchList, finder.DesignationEdit);
+    } else {
+        TForm1_d& main = *windows.main;
+        ShowActive(main);
+        ClickNode(main, 10);
+        std::tie(view, field) = std::pair(main.TreeView1, main.SpinEdit1);
+    }
+    QVERIFY(view->selectionModel()->isSelected(view->currentIndex()));
+    QWidget* focus = focused ? static_cast<QWidget*>(view) : field;
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+    const QImage picture = view->viewport()->grab().toImage();
+    const double contrast = TextContrast(picture, ChosenRow(*view));
+    qInfo("%s: chosen row %.2f:1", QTest::currentDataTag(), contrast);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+}
+
+void WindowsLookTest::hintsAreBlackOnPaleYellowUnderEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+}
+
+// A hint as the user meets it, resting the mouse on the tree: its pale yellow ground and black
+// text, measured in the hint's own picture.
+void WindowsLookTest::hintsAreBlackOnPaleYellowUnderEveryStyle() {
+    QFETCH(QString, style);
+    const StyleInForce inForce(style);
+    WindowSet windows;
+    TForm1_d& main = *windows.main;
+    ShowActive(main);
+    QVERIFY(!main.TreeView1->toolTip().isEmpty());
+    QToolTip::showText(main.TreeView1->mapToGlobal(QPoint(20, 20)), main.TreeView1->toolTip(),
+                       main.TreeView1);
+    QWidget* hint = nullptr;
+    QTRY_VERIFY((hint = [] {
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (top->inherits("QTipLabel") && top->isVisible()) return top;
+                    return static_cast<QWidget*>(nullptr);
+                }()) != nullptr);
+    const QImage picture = hint->grab().toImage();
+    const QRect inside = picture.rect().adjusted(2, 2, -2, -2);  // past the hint's frame
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[picture.pixel(x, y)];
+    const auto ground = std::max_element(counts.cbegin(), counts.cend());
+    QCOMPARE(QColor(ground.key()), DesignedPalette().color(QPalette::ToolTipBase));
+    QRgb darkest = ground.key();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (qGray(it.key()) < qGray(darkest)) darkest = it.key();
+    qInfo("%s: hint text %s on %s", qPrintable(style), qPrintable(QColor(darkest).name()),
+          qPrintable(QColor(ground.key()).name()));
+    QVERIFY2(qGray(darkest) < 40, qPrintable(QColor(darkest).name()));  // black, at full coverage
+    QToolTip::hideText();
 }
 
 MORX_WINDOW_TEST_MAIN(Application, WindowsLookTest)
