@@ -15,6 +15,13 @@ QPixmap BundledPixmap(const QString& path) { return QPixmap::fromImage(BundledIm
 
 QIcon BundledIcon(const QString& path) { return QIcon(BundledPixmap(path)); }
 
-QIcon ProgramIcon() { return BundledIcon(QStringLiteral(":/images/program.png")); }
+QIcon ProgramIcon() {
+    // The small sizes are drawn for their grids: a title bar or a list shows one of them, not
+    // the 32-pixel picture shrunk.
+    QIcon icon = BundledIcon(QStringLiteral(":/images/program.png"));
+    for (int size : {16, 20, 24})
+        icon.addPixmap(BundledPixmap(QStringLiteral(":/images/program-%1.png").arg(size)));
+    return icon;
+}
 
 }  // namespace morx

@@ -4,6 +4,8 @@
 # morx-windows-package lays the folder out in MORX_PACKAGE_DIR/morx, zips it and builds the
 # per-user installer from it.
 
+include(${CMAKE_CURRENT_LIST_DIR}/program_resources.cmake)
+
 install(TARGETS morx morx-table morx-table-chart RUNTIME DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/Help.rtf ${CMAKE_SOURCE_DIR}/resources/Metod.rtf DESTINATION .)
 install(FILES ${MORX_MINGW_RUNTIME_DLLS} DESTINATION .)
@@ -24,7 +26,7 @@ add_custom_target(morx-windows-package
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DOUT_DIR=${MORX_PACKAGE_DIR}
           -DVERSION=${PROJECT_VERSION} -DSTRIP=${CMAKE_STRIP} -DMAKENSIS=${MORX_MAKENSIS}
           -DINSTALLER=${CMAKE_CURRENT_LIST_DIR}/installer.nsi
-          -DICON=${CMAKE_SOURCE_DIR}/resources/images/program.ico
+          -DICON=${CMAKE_SOURCE_DIR}/resources/images/program-windows.ico
           -P ${CMAKE_CURRENT_LIST_DIR}/package_script.cmake
   DEPENDS morx morx-table morx-table-chart
   COMMENT "Laying out the portable folder, the zip and the installer"

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "resources/bundled_picture.h"
 #include "resources/glyph_icon.h"
 
 namespace {
@@ -103,6 +104,30 @@ TEST(ProgramIcon, ThemeSizesAndIconsDiffer) {
     EXPECT_EQ(program, QImage(":/images/program.png").convertToFormat(QImage::Format_ARGB32))
         << "the PNG is the same picture as the icon";
     EXPECT_NE(program, QImage(":/images/viewer.ico").convertToFormat(QImage::Format_ARGB32));
+}
+
+// A title bar or a list asks for 16 to 24 pixels: it gets the picture drawn for that grid, in
+// the sixteen colours and unsmoothed, not the 32-pixel one shrunk into a blur.
+TEST(ProgramIcon, SmallSizesAreDrawnForTheirGrid) {
+    const QIcon icon = morx::ProgramIcon();
+    const QImage large = QImage(":/images/program.png").convertToFormat(QImage::Format_ARGB32);
+    for (int size : {16, 20, 24}) {
+        const QImage drawn = QImage(QStringLiteral(":/images/program-%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), QSize(size, size));
+        EXPECT_EQ(IconImage(icon, size, QIcon::Normal), drawn) << size;
+        const QImage shrunk = large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_NE(drawn, shrunk) << size;
+        QSet<QRgb> colours;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (const QRgb c = drawn.pixel(x, y); qAlpha(c) != 0) {
+                    EXPECT_EQ(qAlpha(c), 255) << "unsmoothed, at " << x << "," << y << " of " << size;
+                    colours.insert(c);
+                }
+        EXPECT_LE(colours.size(), 16) << size;
+        EXPECT_GE(colours.size(), 6) << "the bearing and the puller in their colours, at " << size;
+    }
 }
 
 TEST(GlyphIcon, SplitsHalvesAndClearsTheBottomLeftColour) {

@@ -68,4 +68,54 @@ QByteArray SixteenColourIcon(const QImage& source) {
     return bytes;
 }
 
+QByteArray IconFamily(const std::vector<QImage>& pictures) {
+    std::vector<QByteArray> images;
+    for (const QImage& source : pictures) {
+        const QImage picture = source.convertToFormat(QImage::Format_ARGB32);
+        const int size = picture.width();
+        QByteArray image;
+        if (size >= 256) {
+            QBuffer buffer(&image);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+        } else {
+            QDataStream out(&image, QIODevice::WriteOnly);
+            out.setByteOrder(QDataStream::LittleEndian);
+            const int maskRow = (size + 31) / 32 * 4;
+            out << quint32(40) << qint32(size) << qint32(2 * size) << quint16(1) << quint16(32) << quint32(0)
+                << quint32(size * size * 4 + maskRow * size) << qint32(0) << qint32(0) << quint32(0)
+                << quint32(0);
+            for (int y = size - 1; y >= 0; --y)
+                for (int x = 0; x < size; ++x) {
+                    const QRgb c = picture.pixel(x, y);
+                    out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(qAlpha(c));
+                }
+            for (int y = size - 1; y >= 0; --y)
+                for (int byte = 0; byte < maskRow; ++byte) {
+                    quint8 bits = 0;
+                    for (int bit = 0; bit < 8; ++bit) {
+                        const int x = byte * 8 + bit;
+                        if (x < size && Transparent(picture.pixel(x, y))) bits |= 0x80 >> bit;
+                    }
+                    out << bits;
+                }
+        }
+        images.push_back(image);
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        const int size = pictures[i].width();
+        const quint8 side = size >= 256 ? 0 : quint8(size);  // 0 stands for 256
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(images[i].size()) << offset;
+        offset += images[i].size();
+    }
+    for (const QByteArray& image : images) out.writeRawData(image.constData(), int(image.size()));
+    return bytes;
+}
+
 }  // namespace picgen

@@ -29,6 +29,15 @@ QImage Render(int size, const std::function<void(QPainter&)>& draw) {
     return image;
 }
 
+// A small icon drawn for its own grid, in pixels and unsmoothed, like the 32-pixel one.
+QImage RenderSmall(int size, const std::function<void(QPainter&, int)>& draw) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    draw(p, size);
+    return image;
+}
+
 void Disc(QPainter& p, QPointF c, double r, const QColor& fill, const QColor& edge) {
     p.setPen(QPen(edge, 1.0));
     p.setBrush(fill);
@@ -90,6 +99,51 @@ void DrawProgramIcon(QPainter& p) {
     p.drawLine(QPointF(14.5, 1.5), QPointF(14.5, 5.5));
 }
 
+// The program icon's parts laid out again for 16, 20 and 24 pixels, where the 32-pixel drawing
+// shrunk would blur into a dark blot: the bearing keeps its rings, a few balls of two pixels
+// and its bore; the puller its yoke over the bearing and a leg of two pixels on each side,
+// hooked under the outer ring. Every line lies on whole pixels.
+void DrawSmallProgramIcon(QPainter& p, int size) {
+    const double half = size / 2.0;
+    const double r = std::floor(size * 0.40) + 0.5;  // the outer ring's edge on a pixel's middle
+    const QPointF c(half, size - r - 1.0);
+    const int balls = size >= 24 ? 8 : 6;
+    constexpr double kDegree = std::numbers::pi / 180.0;
+    const double outerLand = std::round(r * 0.75) - 0.5, innerLand = std::round(r * 0.42) + 0.5;
+    const double bore = std::max(1.0, std::round(r * 0.22));
+    Disc(p, c, r, kSilver, kBlack);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGrey);  // the shade below and to the right of the lit outer ring
+    QPainterPath shade;
+    shade.addEllipse(c, r - 0.5, r - 0.5);
+    QPainterPath lit;
+    lit.addEllipse(c - QPointF(1.0, 1.0), r - 0.5, r - 0.5);
+    p.drawPath(shade.subtracted(lit));
+    Disc(p, c, outerLand, kBlack, kBlack);
+    const double pitch = (outerLand + innerLand) / 2;
+    for (int i = 0; i < balls; ++i) {
+        const double a = (90.0 + 360.0 * i / balls) * kDegree;
+        const QPointF at = c + QPointF(pitch * std::cos(a), -pitch * std::sin(a));
+        p.fillRect(QRectF(std::round(at.x()) - 1, std::round(at.y()) - 1, 2, 2), kYellow);
+    }
+    Disc(p, c, innerLand, kSilver, kBlack);
+    p.fillRect(QRectF(c.x() - bore, c.y() - bore, 2 * bore, 2 * bore), kTeal);
+    // The puller: the yoke across the top, the screw's head above it, the legs down the sides.
+    const int yokeTop = 1, yokeBottom = size >= 24 ? 4 : 3;
+    const int legBottom = static_cast<int>(std::round(c.y())) + 1;
+    p.setPen(Qt::NoPen);
+    for (const int left : {0, size - 2}) {
+        p.fillRect(QRect(left, yokeTop, 2, legBottom - yokeTop + 1), kRed);
+        p.fillRect(QRect(left == 0 ? 2 : size - 3, legBottom - 1, 1, 2), kRed);  // the hook
+    }
+    p.fillRect(QRect(0, yokeTop, size, yokeBottom - yokeTop + 1), kRed);
+    p.setPen(QPen(kBlack, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(0.5, yokeBottom + 0.5), QPointF(size - 0.5, yokeBottom + 0.5));
+    const int screw = size >= 24 ? 4 : 2;
+    p.fillRect(QRect(size / 2 - screw / 2, 0, screw, yokeBottom + 1), kMaroon);
+}
+
 void DrawViewerIcon(QPainter& p) {
     // A page with its corner folded, lines of text and a bearing in its lower corner.
     QPainterPath page;
@@ -118,7 +172,9 @@ void DrawViewerIcon(QPainter& p) {
 
 }  // namespace
 
-QImage ProgramIcon(int size) { return Render(size, DrawProgramIcon); }
+QImage ProgramIcon(int size) {
+    return size < kIconSize ? RenderSmall(size, DrawSmallProgramIcon) : Render(size, DrawProgramIcon);
+}
 QImage ViewerIcon(int size) { return Render(size, DrawViewerIcon); }
 
 }  // namespace picgen

@@ -1,6 +1,7 @@
 #include "picture_check.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
 
@@ -36,6 +37,28 @@ bool Explains(const PictureFile& file, QRgb drawn, QRgb shown, int tolerance) {
 }
 
 QString Hex(QRgb c) { return QStringLiteral("#%1").arg(c, 8, 16, QLatin1Char('0')); }
+
+// Each image of an icon family against its drawing, in the file's order.
+QStringList FamilyMismatches(const PictureFile& file, const QString& path, int tolerance) {
+    QImageReader reader(path, "ico");
+    if (reader.imageCount() != int(file.family.size()))
+        return {QStringLiteral("%1: %2 images, drawn %3")
+                    .arg(file.fileName)
+                    .arg(reader.imageCount())
+                    .arg(file.family.size())};
+    QStringList mismatches;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        reader.jumpToImage(i);
+        const QImage drawn = file.family[i];
+        const PictureFile one{QStringLiteral("%1 (%2 pixels)").arg(file.fileName).arg(drawn.width()),
+                              drawn,
+                              file.reduction,
+                              file.table,
+                              {}};
+        if (QString m = PictureMismatch(one, reader.read(), tolerance); !m.isEmpty()) mismatches << m;
+    }
+    return mismatches;
+}
 
 }  // namespace
 
@@ -74,6 +97,10 @@ QStringList FolderMismatches(const std::vector<PictureFile>& files, const QStrin
         drawnNames << file.fileName;
         if (!dir.exists(file.fileName)) {
             mismatches << file.fileName + ": missing";
+            continue;
+        }
+        if (!file.family.empty()) {
+            mismatches << FamilyMismatches(file, dir.filePath(file.fileName), tolerance);
             continue;
         }
         if (QString m = PictureMismatch(file, QImage(dir.filePath(file.fileName)), tolerance); !m.isEmpty())

@@ -47,8 +47,18 @@ std::vector<PictureFile> PictureFiles() {
     files.push_back({"program.png", program, Reduction::SixteenColours, {}});
     for (int size : {48, 64, 128})
         files.push_back({QStringLiteral("program-%1.png").arg(size), ProgramIcon(size), Reduction::None, {}});
+    // The small sizes of the window icon, drawn for their grids.
+    for (int size : {16, 20, 24})
+        files.push_back({QStringLiteral("program-%1.png").arg(size), ProgramIcon(size), Reduction::None, {}});
     files.push_back({"viewer.ico", ViewerIcon(32), Reduction::SixteenColours, {}});
-    for (PictureFile& file : files) file.drawn = file.drawn.convertToFormat(QImage::Format_ARGB32);
+    // The sizes Windows asks of a program's icon, for its file, shortcuts and installer.
+    std::vector<QImage> family;
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 256}) family.push_back(ProgramIcon(size));
+    files.push_back({"program-windows.ico", family.front(), Reduction::None, {}, family});
+    for (PictureFile& file : files) {
+        file.drawn = file.drawn.convertToFormat(QImage::Format_ARGB32);
+        for (QImage& image : file.family) image = image.convertToFormat(QImage::Format_ARGB32);
+    }
     return files;
 }
 
@@ -65,6 +75,7 @@ QRgb FileColour(const PictureFile& file, QRgb drawn) {
 }
 
 QByteArray FileBytes(const PictureFile& file) {
+    if (!file.family.empty()) return IconFamily(file.family);
     if (file.fileName.endsWith(".ico")) return SixteenColourIcon(file.drawn);
     if (file.fileName.endsWith(".bmp")) {
         if (file.reduction == Reduction::Table) return Encoded(ToIndexed8(file.drawn, file.table), "BMP");

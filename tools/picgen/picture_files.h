@@ -17,9 +17,10 @@ enum class Reduction {
 
 struct PictureFile {
     QString fileName;  // its suffix says the format: .bmp, .ico or .png
-    QImage drawn;      // ARGB32, as drawn, before any reduction
+    QImage drawn;      // ARGB32, as drawn, before any reduction; an icon family's first image
     Reduction reduction;
-    QList<QRgb> table;  // Table: the colours
+    QList<QRgb> table;                // Table: the colours
+    std::vector<QImage> family = {};  // an icon family (.ico): every image, each drawn at its size
 };
 
 // In the order written.
