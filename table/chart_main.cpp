@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "chart_fonts.h"
 #include "chart_pdf.h"
 #include "files/file_size_limit.h"
 #include "table_options.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     char* toolkitArgv[] = {argv[0], nullptr};
     QGuiApplication application(toolkitArgc, toolkitArgv);
     std::setlocale(LC_NUMERIC, "C");  // the toolkit took the user's locale; numbers stay as elsewhere
+    AddFontsBesideProgram();
     try {
         WriteChartPdf(*options);
     } catch (const ChartError& error) {

@@ -53,9 +53,17 @@ set(lists ${BUILD_DIR}/installer-files)
 file(WRITE ${lists}/install_files.nsh "${install_lines}")
 file(WRITE ${lists}/remove_files.nsh "${remove_lines}")
 
+# What the installed folder takes, in KiB as the list of installed programs shows it.
+set(bytes 0)
+foreach(file ${files})
+  file(SIZE ${folder}/${file} size)
+  math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+math(EXPR size_kb "(${bytes} + 1023) / 1024")
+
 set(setup ${OUT_DIR}/morx-${VERSION}-setup.exe)
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -NOCD
-                        -DVERSION=${VERSION} -DOUTFILE=${setup} -DICON=${ICON} -DFILES=${lists}
+                        -DVERSION=${VERSION} -DOUTFILE=${setup} -DICON=${ICON} -DFILES=${lists} -DSIZE_KB=${size_kb}
                         ${INSTALLER}
                 COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "Portable folder: ${folder}")

@@ -20,6 +20,10 @@ find_file(MORX_QTBASE_RU qtbase_ru.qm PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 install(FILES ${MORX_QTBASE_RU} DESTINATION translations)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
+# The wall chart's face, which Windows does not have, with its licence (free to redistribute).
+install(FILES /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+        DESTINATION fonts)
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION fonts RENAME DejaVu-LICENSE.txt)
 
 find_program(MORX_MAKENSIS makensis REQUIRED)
 add_custom_target(morx-windows-package

@@ -40,6 +40,15 @@ registry_text() {
 }
 grep -qF "\"DisplayName\"=\"$(registry_text 'Подбор съемников подшипников')\"" "$WINEPREFIX/user.reg" ||
   fail "no entry in the user's list of programs"
+# What the list of installed programs shows beside the name: maker, version, icon, size.
+grep -qF "\"Publisher\"=\"$(registry_text 'команда проекта МОРКС')\"" "$WINEPREFIX/user.reg" || fail "no publisher"
+version=$(basename "$setup" | sed 's/^morx-\(.*\)-setup\.exe$/\1/')
+grep -qF "\"DisplayVersion\"=\"$version\"" "$WINEPREFIX/user.reg" || fail "no version $version"
+grep -q '"DisplayIcon"=".*\\\\morx.exe,0"' "$WINEPREFIX/user.reg" || fail "no icon"
+size_kb=$(grep -o '"EstimatedSize"=dword:[0-9a-f]*' "$WINEPREFIX/user.reg" | cut -d: -f2)
+installed_kb=$(du -sk --apparent-size "$installed" | cut -f1)
+[ -n "$size_kb" ] && [ $((16#$size_kb)) -gt $((installed_kb * 9 / 10)) ] && [ $((16#$size_kb)) -le $((installed_kb + 64)) ] ||
+  fail "the estimated size ${size_kb:-none} (hex, KiB) is not the installed $installed_kb KiB"
 echo "installed: $(find "$installed" -type f | wc -l) files, shortcut and uninstall entry"
 
 # The user's settings, as morx.exe writes them beside itself.
