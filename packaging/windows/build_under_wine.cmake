@@ -29,9 +29,16 @@ list(JOIN MORX_WINE_DLL_DIRS ";" MORX_WINEPATH)
 string(REPLACE "/" "\\" MORX_WINEPATH "${MORX_WINEPATH}")
 set(MORX_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "Wine prefix the tests run in")
 set(MORX_PACKAGE_DIR ${CMAKE_BINARY_DIR} CACHE PATH "Where the portable folder, the zip and the installer go")
-# The offscreen platform reads the fonts of one folder: links to the faces the layouts map to.
+# The offscreen platform reads the fonts of one folder: links to the faces the layouts map to,
+# Wine's Tahoma among them, which stands for Windows' own.
 set(MORX_FONTS_DIR ${CMAKE_BINARY_DIR}/fonts)
 file(MAKE_DIRECTORY ${MORX_FONTS_DIR})
+foreach(file tahoma.ttf tahomabd.ttf)
+  if(NOT EXISTS /usr/share/wine/fonts/${file})
+    message(FATAL_ERROR "Wine's fonts are missing: install fonts-wine")
+  endif()
+  file(CREATE_LINK /usr/share/wine/fonts/${file} ${MORX_FONTS_DIR}/${file} SYMBOLIC)
+endforeach()
 foreach(family "Liberation Sans" "DejaVu Sans" "URW Bookman")
   execute_process(COMMAND fc-list -f "%{file}\n" "${family}" OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
   string(REPLACE "\n" ";" files "${files}")

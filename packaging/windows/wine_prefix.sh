@@ -1,11 +1,11 @@
 # A Wine prefix for the Windows build, made once: 64-bit, without the Mono and Gecko installers,
-# and with the fonts a Windows PC has for the layouts' faces ("MS Sans Serif", Tahoma, the
-# dialog fonts): Wine's own, from Debian's fonts-wine, copied into C:\windows\Fonts. Without
-# them Wine and Qt would fall back to whatever the host has, and the windows would be tried in
-# faces no user sees. MORX_WINE_DPI (default 96) is the resolution the prefix's desktop
-# reports, as a user sets it in the display settings; a prefix keeps the one it was made with.
-# One prefix serves one kind of display: its wineserver keeps the display it first met, so
-# headless and X runs use prefixes of their own.
+# reporting Windows 10, and with the fonts a Windows PC has for the layouts' faces ("MS Sans
+# Serif", Tahoma, the dialog fonts): Wine's own, from Debian's fonts-wine, copied into
+# C:\windows\Fonts. Without them Wine and Qt would fall back to whatever the host has, and the
+# windows would be tried in faces no user sees. MORX_WINE_DPI (default 96) is the resolution
+# the prefix's desktop reports, as a user sets it in the display settings; a prefix keeps the
+# one it was made with. One prefix serves one kind of display: its wineserver keeps the
+# display it first met, so headless and X runs use prefixes of their own.
 # Needs WINEPREFIX set (an absolute path).
 
 morx_windows_fonts=/usr/share/wine/fonts
@@ -20,16 +20,18 @@ morx_wine_prefix_ready() {
   # Several tests start at once; the first one makes the prefix, the others wait for it.
   (
     flock 9
-    if [ "$(cat "$WINEPREFIX/.morx-ready" 2>/dev/null)" != "dpi $dpi" ]; then
+    local made="Windows 10, Wine's fonts, $dpi dpi"
+    if [ "$(cat "$WINEPREFIX/.morx-ready" 2>/dev/null)" != "$made" ]; then
       rm -rf "$WINEPREFIX"
       wineboot --init >/dev/null 2>&1
       cp "$morx_windows_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
+      wine winecfg -v win10 >/dev/null 2>&1  # the oldest system the program runs on
       local key
       for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
         wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
       done
       wineserver -w
-      echo "dpi $dpi" >"$WINEPREFIX/.morx-ready"
+      echo "$made" >"$WINEPREFIX/.morx-ready"
     fi
   ) 9>"$WINEPREFIX.lock"
 }

@@ -60,9 +60,9 @@ std::optional<TextPlace> LabelText(const QLabel& label) {
     if (rich) {
         need = RichTextNeed(label, room.width());
     } else {
-        // Spaces at the end draw nothing; they only part the text from what follows it.
+        // Spaces at the end count: they part the text from the one beside it.
         const int flags = Qt::TextShowMnemonic | (label.wordWrap() ? Qt::TextWordWrap : 0);
-        need = label.fontMetrics().boundingRect(room, flags, label.text().trimmed()).size();
+        need = label.fontMetrics().boundingRect(room, flags, label.text()).size();
     }
     return TextPlace{room, need, label.alignment()};
 }
