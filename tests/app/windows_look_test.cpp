@@ -66,7 +66,12 @@ double Contrast(QColor a, QColor b) {
 // The contrast of the text drawn in an area of a grabbed picture to the area's background:
 // the background is the area's most frequent colour, the text the pixel farthest from it (a
 // glyph's stem is drawn at full coverage; anti-aliased edges only lie between the two).
-double TextContrast(const QImage& picture, QRect area) {
+double TextContrast(const QImage& picture, QRect logicalArea) {
+    // A grabbed picture has the screen's pixels; the area is in the widget's.
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect area = QRectF(QPointF(logicalArea.topLeft()) * ratio, QSizeF(logicalArea.size()) * ratio)
+                           .toAlignedRect()
+                           .intersected(picture.rect());
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) ++counts[picture.pixel(x, y)];

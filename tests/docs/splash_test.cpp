@@ -2,6 +2,7 @@
 // the arrows' colours, its keys and arrows, the automatic start and the hints.
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QScreen>
@@ -21,6 +22,15 @@
 using morx::TForm3_d;
 
 namespace {
+
+// The face a layout's family is drawn in: the first of the family and the faces it stands for
+// that this system has in outline; empty where it has none of them and falls back to a face of
+// its own choosing.
+QString FaceFor(const QString& family) {
+    for (const QString& face : QStringList{family} + QFont::substitutes(family))
+        if (QFontDatabase::hasFamily(face) && QFontDatabase::isSmoothlyScalable(face)) return face;
+    return {};
+}
 
 // The pictures as the layout gives them: design place, size and the centring halves.
 struct Picture {
@@ -341,25 +351,25 @@ private slots:
     void captionsFitAndStandAbovePictures_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("family");  // as the layout names it
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::newRow("Label1") << "Label1"
                                 << ""
-                                << "Liberation Sans" << 15 << true;
+                                << "MS Sans Serif" << 15 << true;
         QTest::newRow("Label2") << "Label2"
                                 << ""
-                                << "Liberation Sans" << 15 << true;
-        QTest::newRow("Label3") << "Label3" << QString::fromUtf8(morx::kProgramTitleLine1)
-                                << "Liberation Sans" << 19 << true;
-        QTest::newRow("Label4") << "Label4" << QString::fromUtf8(morx::kProgramTitleLine2)
-                                << "Liberation Sans" << 19 << true;
+                                << "MS Sans Serif" << 15 << true;
+        QTest::newRow("Label3") << "Label3" << QString::fromUtf8(morx::kProgramTitleLine1) << "MS Sans Serif"
+                                << 19 << true;
+        QTest::newRow("Label4") << "Label4" << QString::fromUtf8(morx::kProgramTitleLine2) << "MS Sans Serif"
+                                << 19 << true;
         QTest::newRow("Label5") << "Label5"
                                 << ">>"
-                                << "URW Bookman" << 32 << false;
+                                << "Bookman Old Style" << 32 << false;
         QTest::newRow("Label6") << "Label6"
                                 << "<<"
-                                << "URW Bookman" << 32 << false;
+                                << "Bookman Old Style" << 32 << false;
     }
     void captionsFitAndStandAbovePictures() {
         QFETCH(QString, name);
@@ -372,8 +382,10 @@ private slots:
         QVERIFY(label);
         QVERIFY(!label->text().isEmpty());
         if (!text.isEmpty()) QCOMPARE(label->text(), text);
-        QVERIFY2(QFontInfo(label->font()).family().startsWith(family),
-                 qPrintable(QFontInfo(label->font()).family()));
+        const QString face = FaceFor(family);
+        if (!face.isEmpty())
+            QVERIFY2(QFontInfo(label->font()).family().startsWith(face, Qt::CaseInsensitive),
+                     qPrintable(QFontInfo(label->font()).family() + QStringLiteral(", not ") + face));
         QCOMPARE(label->font().pixelSize(), pixels);
         QCOMPARE(label->font().bold(), bold);
         const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
