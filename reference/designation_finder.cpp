@@ -40,8 +40,7 @@ const std::vector<Entry>& Entries() {
                             {}};
                 entry.compact = WithoutBlanks(entry.match.designation);
                 if (iso) {
-                    entry.match.iso = IsoDesignation(*iso, d);
-                    entry.match.isoNearestAngle = iso->nearestAngle;
+                    entry.match.iso = IsoAnalogueName(*iso, d);
                     entry.isoBasic = IsoBasicDesignation(*iso, d);
                 }
                 all.push_back(std::move(entry));
@@ -196,10 +195,6 @@ DesignationSearch SearchDesignations(std::string_view marking) {
 
 std::vector<DesignationMatch> FindDesignations(std::string_view marking) {
     return SearchDesignations(marking).matches;
-}
-
-std::string IsoColumnText(const DesignationMatch& match) {
-    return match.isoNearestAngle ? match.iso + " (аналог)" : match.iso;
 }
 
 }  // namespace morx

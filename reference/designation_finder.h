@@ -18,9 +18,9 @@ struct DesignationMatch {
     std::int32_t node;        // NodeIndex of the series
     std::int32_t d;           // bore diameter, mm
     bool inRange;             // d lies in the node's diameter range, so the Result command computes
-    // The ISO designation of this catalogue bearing ("30208", "6204-2Z"); empty when it has none.
+    // The ISO designation of this catalogue bearing ("6204-2Z"), marked "(аналог)" when it is the
+    // nearest by contact angle only; empty when it has none.
     std::string iso = {};
-    bool isoNearestAngle = false;  // the ISO bearing is an analogue by the nearest contact angle
     MarkingSystem readAs = MarkingSystem::Gost;  // how the marking was read to find it
     std::string setAside = {};  // what the reading set aside: "класс 6-, суффикс С9"; empty: nothing
 };
@@ -43,8 +43,5 @@ DesignationSearch SearchDesignations(std::string_view marking);
 
 // The matches of SearchDesignations alone.
 std::vector<DesignationMatch> FindDesignations(std::string_view marking);
-
-// The ISO column of a match: its ISO designation, marked when it is the nearest analogue.
-std::string IsoColumnText(const DesignationMatch& match);
 
 }  // namespace morx

@@ -86,4 +86,8 @@ std::string IsoDesignation(const IsoAnalogue& row, std::int32_t d) {
     return designation.append(row.isoFamily);
 }
 
+std::string IsoAnalogueName(const IsoAnalogue& row, std::int32_t d) {
+    return row.nearestAngle ? IsoDesignation(row, d) + " (аналог)" : IsoDesignation(row, d);
+}
+
 }  // namespace morx

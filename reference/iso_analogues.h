@@ -36,6 +36,10 @@ bool IsIsoAngularContactSeries(std::string_view isoSeries);
 // The ISO designation as makers write it: "6204-2Z", "7208AC", "NU2207", "NN30/500K".
 std::string IsoDesignation(const IsoAnalogue& row, std::int32_t d);
 
+// The ISO designation as the finder and the table name it: marked "(аналог)" when the contact
+// angles differ.
+std::string IsoAnalogueName(const IsoAnalogue& row, std::int32_t d);
+
 // The ISO basic designation without the family suffix, and without separators: "NN30/500".
 std::string IsoBasicDesignation(const IsoAnalogue& row, std::int32_t d);
 

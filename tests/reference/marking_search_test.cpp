@@ -19,7 +19,7 @@ namespace {
 // A match as one line: designation, node, d, how it was read, its ISO column, what was set aside.
 std::string Row(const DesignationMatch& m) {
     return m.designation + " " + std::to_string(m.node) + " " + std::to_string(m.d) + " " +
-           (m.readAs == MarkingSystem::Gost ? "gost" : "iso") + " [" + IsoColumnText(m) + "] " + m.setAside;
+           (m.readAs == MarkingSystem::Gost ? "gost" : "iso") + " [" + m.iso + "] " + m.setAside;
 }
 
 std::vector<std::string> Rows(std::string_view marking) {
@@ -110,13 +110,14 @@ TEST(MarkingSearch, EveryIsoAnalogueReadsBackAsItsOwnBearing) {
         const IsoAnalogue* row = FindIsoAnalogueOfGost(prefix);
         if (!row) continue;
         const std::string iso = IsoDesignation(*row, entry.d);
+        ASSERT_EQ(IsoAnalogueName(*row, entry.d), row->nearestAngle ? iso + " (аналог)" : iso);
         for (const std::string& marking : {iso, iso + " C3", iso + "/P6"}) {
             const std::vector<DesignationMatch> found = FindDesignations(marking);
             ASSERT_FALSE(found.empty()) << marking;
             EXPECT_EQ(found.front().designation, entry.designation) << marking;
             EXPECT_EQ(found.front().node, entry.node) << marking;
             EXPECT_EQ(found.front().d, entry.d) << marking;
-            EXPECT_EQ(found.front().iso, iso) << marking;
+            EXPECT_EQ(found.front().iso, IsoAnalogueName(*row, entry.d)) << marking;
         }
         ++walked;
     }
