@@ -10,6 +10,7 @@
 
 #include "app/designation_match_delegate.h"
 #include "app/hint_switch.h"
+#include "app/match_list_accessible.h"
 #include "calc/catalogue.h"
 #include "resources/window_look.h"
 #include "resources/window_placement.h"
@@ -26,6 +27,7 @@ constexpr int kLeastRows = 3;           // rows the list shows when the dialog i
 }  // namespace
 
 DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* parent) : QDialog(parent) {
+    MatchListAccessible::Install();
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

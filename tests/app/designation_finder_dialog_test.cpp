@@ -422,18 +422,36 @@ void DesignationFinderDialogTest::emptyResultSaysWhy() {
     QCOMPARE(f.dialog->NotFoundLabel->text(), QString());  // nothing typed, nothing to explain
 }
 
-// A row that cannot be chosen carries the reason as its accessible description, which screen
-// readers read out with the row; one that can has none.
+// Screen readers see a row that cannot be chosen as disabled, with the reason as its
+// description; a row that can be chosen is enabled and has none.
 void DesignationFinderDialogTest::greyRowsTellScreenReadersWhy() {
     Finder f;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.dialog->MatchList);
+    QVERIFY(list && list->tableInterface());
+    QCOMPARE(list->text(QAccessible::Name), f.dialog->MatchList->accessibleName());
     f.Type("31821/");  // 31821 / 500 lies beyond the series' range
-    QCOMPARE(f.Cell(0, 0), QStringLiteral("31821 / 500"));
-    for (int column = 0; column < f.Rows()->columnCount(); ++column)
-        QCOMPARE(f.Rows()->index(0, column).data(Qt::AccessibleDescriptionRole).toString(),
+    QCOMPARE(list->tableInterface()->rowCount(), 1);
+    QCOMPARE(list->tableInterface()->columnCount(), f.Rows()->columnCount());
+    QCOMPARE(list->tableInterface()->columnDescription(0), QString::fromUtf8("Обозначение"));
+    for (int column = 0; column < f.Rows()->columnCount(); ++column) {
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(0, column);
+        QVERIFY(cell);
+        QVERIFY(cell->state().disabled);
+        QCOMPARE(cell->text(QAccessible::Description),
                  QString::fromUtf8("нельзя выбрать: нет данных для расчета"));
+        QCOMPARE(list->indexOfChild(cell), column);
+    }
+    QCOMPARE(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("31821 / 500"));
+    QVERIFY(!list->tableInterface()->selectRow(0));  // not even through the reader
     f.Clear();
     f.Type("208");
-    QVERIFY(f.Rows()->index(0, 0).data(Qt::AccessibleDescriptionRole).isNull());
+    QAccessibleInterface* choosable = list->tableInterface()->cellAt(0, 0);
+    QVERIFY(choosable);
+    QCOMPARE(choosable->text(QAccessible::Name), QStringLiteral("208"));
+    QVERIFY(!choosable->state().disabled);
+    QVERIFY(choosable->state().selected);  // the highlight
+    QCOMPARE(choosable->text(QAccessible::Description), QString());
+    QCOMPARE(list->tableInterface()->cellAt(0, 4)->text(QAccessible::Name), QString::fromUtf8("d = 40 мм"));
 }
 
 // The whole dialog lies on the screen it opens on, and the list's scroll bar within it; run
