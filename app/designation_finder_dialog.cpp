@@ -12,6 +12,7 @@
 #include "app/hint_switch.h"
 #include "app/match_list_accessible.h"
 #include "calc/catalogue.h"
+#include "reference/iso_analogues.h"
 #include "resources/window_look.h"
 #include "resources/window_placement.h"
 
@@ -72,10 +73,13 @@ void DesignationFinderDialog::FitColumns() {
     };
     for (const CatalogueNode& node : Catalogue()) {
         if (!node.series) continue;
-        // The longest designation, ISO and bore texts; the reading column as wide as its usual
+        // The longest designation and bore texts; the reading column as wide as its usual
         // longest lines, a longer one is cut short with "…" and read in full by screen readers.
-        widen({"00000 / 000", node.index, 888, false, "NN30/500K (аналог)", MarkingSystem::Iso,
+        widen({"00000 / 000", node.index, 888, false, "", MarkingSystem::Iso,
                "суффикс 2RS1: уплотнения не учтены: в каталоге нет, показан подшипник тех же размеров"});
+    }
+    for (const IsoAnalogue& row : IsoAnalogues()) {  // the longest ISO designations of each family
+        for (const std::int32_t d : {495, 500}) widen({"", 0, d, false, IsoAnalogueName(row, d)});
     }
     int total = 0;
     for (int column = 0; column < Column::ColumnCount; ++column) {
