@@ -77,6 +77,9 @@ void DesignationFinderDialog::FitColumns() {
         // longest lines, a longer one is cut short with "…" and read in full by screen readers.
         widen({"00000 / 000", node.index, 888, false, "", MarkingSystem::Iso,
                "суффикс 2RS1: уплотнения не учтены: в каталоге нет, показан подшипник тех же размеров"});
+        widen({"", node.index, 888, false, "", MarkingSystem::Gost,
+               "класс 76-, исполнение 18…: уплотнения не учтены: в каталоге нет, показан подшипник тех же "
+               "размеров"});
     }
     for (const IsoAnalogue& row : IsoAnalogues()) {  // the longest ISO designations of each family
         for (const std::int32_t d : {495, 500}) widen({"", 0, d, false, IsoAnalogueName(row, d)});
