@@ -105,14 +105,21 @@ wine "$folder/morx-table.exe" --chart "$chart" --all >"$tmp/chart.log" 2>&1 || {
 pages=$(qpdf --show-npages "$chart") linux_pages=$(qpdf --show-npages "$tmp/linux.pdf")
 [ "$pages" -eq "$linux_pages" ] || fail "the chart has $pages pages, the Linux one $linux_pages"
 echo "chart written under its Cyrillic name: $pages pages, as on Linux"
-# Drawn in the face the folder ships, also where Wine cannot borrow the host's fonts (a PC has
-# no DejaVu Sans): every embedded font is DejaVu Sans.
+# Drawn in the face the folder ships, also where Wine cannot borrow the host's fonts, as on a PC
+# (which has no DejaVu Sans): in a prefix of its own that never saw them, every embedded font is
+# DejaVu Sans.
 printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig></fontconfig>\n' >"$tmp/no-fonts.conf"
 chart_alone="$tmp/alone.pdf"
-FONTCONFIG_FILE=$tmp/no-fonts.conf wine "$folder/morx-table.exe" --chart "$(winepath -w "$chart_alone")" --node 10 >"$tmp/chart.log" 2>&1 ||
-  { cat "$tmp/chart.log"; fail "morx-table.exe --chart without the host's fonts failed"; }
+(
+  export FONTCONFIG_FILE=$tmp/no-fonts.conf WINEPREFIX=$prefix-without-host-fonts
+  morx_wine_prefix_ready
+  wine "$folder/morx-table.exe" --chart "$(winepath -w "$chart_alone")" --node 10 >"$tmp/chart.log" 2>&1
+  status=$?
+  wineserver -k 2>/dev/null || true
+  exit $status
+) || { cat "$tmp/chart.log"; fail "morx-table.exe --chart without the host's fonts failed"; }
 faces=$(qpdf --qdf --object-streams=disable "$chart_alone" - | sed -n 's|.*/FontName /[A-Z]*+\([^ /]*\).*|\1|p' | sort -u | tr '\n' ' ')
-[ "$faces" = "DejaVuSans DejaVuSans-Bold " ] || fail "the chart without the host's fonts embeds $faces"
+[ "$faces" = "DejaVuSansBold DejaVuSansBook " ] || fail "the chart without the host's fonts embeds $faces"
 echo "chart drawn in the shipped DejaVu Sans: $faces"
 
 # To standard output the PDF goes as binary bytes: a line-end translation would break it.
