@@ -93,6 +93,8 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     PopupMenu1->setAccessibleName(QString::fromUtf8("Меню каталога"));
     PopupMenu1->addAction(N1);
     PopupMenu1->addAction(N2);
+    // Chosen through a screen reader's action, an item closes the menu as a click does.
+    connect(PopupMenu1, &QMenu::triggered, PopupMenu1, &QMenu::close);
     new LeftButtonSelection(TreeView1);  // the right button only opens PopupMenu1
     connect(TreeView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(TreeView1->viewport()->mapToGlobal(at)); });

@@ -46,6 +46,8 @@ TLLabel::TLLabel(QWidget* parent)
     underlined.setUnderline(true);
     setFont(underlined);
     connect(copyItem_, &QAction::triggered, this, &TLLabel::CopyItemClick);
+    // Chosen through a screen reader's action, the item closes the menu as a click does.
+    connect(popupMenu_, &QMenu::triggered, popupMenu_, &QMenu::close);
 }
 
 QColor TLLabel::FontColor() const { return palette().color(QPalette::WindowText); }
