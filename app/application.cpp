@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -27,12 +28,12 @@ namespace morx {
 namespace {
 
 // What the box's title needs of a window manager's title bar, which the toolkit cannot ask
-// for: the title set in the bold of the desktop's title font, as title bars commonly set it
-// (wider than the program's own face), beside the bar's icon and its three buttons, each
-// about as wide as the bar is high. The toolkit allows the title far less, and the window
-// manager then cuts it short.
+// for: the title set in the bold of the desktop's font, as title bars commonly set it (wider
+// than the program's own face), beside the bar's icon and its three buttons, each about as
+// wide as the bar is high. The toolkit allows the title only its own face's width and 50
+// pixels, and a window manager then cuts it short.
 int TitleBarWidth(const QString& title) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setBold(true);
     const QFontMetrics metrics(font);
     const int button = metrics.height() + 10;
@@ -50,6 +51,8 @@ std::unique_ptr<QMessageBox> StandardErrorBox(const QString& text) {
     QFont font = box->font();
     font.setStyleStrategy(QFont::PreferDefault);
     box->setFont(font);
+    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QString::fromUtf8("Ошибка"));
     // The box sizes itself to its layout whenever it shows, so the title's width goes into the
     // layout, as a row of its own, and not onto the box.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {

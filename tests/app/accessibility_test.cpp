@@ -258,25 +258,31 @@ void AccessibilityTest::errorBoxIsAsWideAsItsTitleNeeds_data() {
     QTest::newRow("long") << QString(400, u'ш');
 }
 
-// The box leaves its title the bold title face's width, with room for the title bar's icon
-// and three buttons beside it; a long text still leaves the box on the screen.
+// The box leaves its title the width of the desktop's face in bold, with room for the title
+// bar's icon and three buttons beside it; a long text still leaves the box on the screen.
 void AccessibilityTest::errorBoxIsAsWideAsItsTitleNeeds() {
     QFETCH(QString, text);
-    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
     const int needed = title.horizontalAdvance(QApplication::applicationName()) + 3 * title.height();
     int width = 0;
     QString shownTitle;
+    QStringList unnamed;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         width = box->width();
         shownTitle = box->windowTitle();
+        Walk(Accessible(box), [&unnamed](QAccessibleInterface* node) {
+            if (node->text(QAccessible::Name).isEmpty() && node->childCount() == 0)
+                unnamed << QString::number(node->role());
+        });
         box->accept();
     });
     ShowStandardError(text);
     QCOMPARE(shownTitle, QApplication::applicationName());
+    QCOMPARE(unnamed, QStringList());  // the error icon is named too
     qInfo("box %d px wide, the title needs at least %d", width, needed);
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     QVERIFY(width <= QApplication::primaryScreen()->availableGeometry().width());
