@@ -203,6 +203,216 @@ def opened_targets():
         return []
 
 
+def finder_section(app, main_window):
+    """The finder from the keyboard: its grey rows, then a bearing chosen with Enter."""
+    keys("ctrl+f")
+    finder = active_window(app, ("dialog",))
+    if finder is None:
+        problem("Ctrl+F opened no finder")
+    else:
+        type_text("31821")
+        time.sleep(0.5)
+        check_window("finder", finder)
+        table = find(finder, "tree") or find(finder, "table") or find(finder, "list")
+        if table is not None:
+            rows = [n for n, _ in walk(table) if role(n) in ("table cell", "list item", "tree item")]
+            disabled = [n for n in rows if not n.getState().contains(pyatspi.STATE_ENABLED)]
+            note(
+                f"finder: {len(rows)} cells for 31821, {len(disabled)} reported disabled; "
+                f"descriptions of disabled: {sorted({n.description for n in disabled})}"
+            )
+        keys("ctrl+a", "BackSpace")
+        type_text("208")
+        keys("Return")
+        if not gone(app, "dialog", finder.name):
+            problem("Enter did not close the finder")
+    designations = wait_for(
+        lambda: next((n for n, _ in walk(main_window) if role(n) == "label" and n.name.strip() == "208"), None)
+    )
+    if designations is None:
+        problem("the finder's choice did not reach the designation line")
+    elif not designations.description:
+        problem("main: the designation line '208' has a hint but no description")
+    else:
+        note(f"main: designation line '208' described as '{designations.description}'")
+
+
+def popup_section(app, main_window):
+    """The tree's pop-up: opened with the menu key, found under the application with its items,
+    Down focuses the first item, and an item's action runs it and closes it.
+    """
+    tree = find(main_window, "tree", "Каталог подшипников")
+    for _ in range(8):  # Tab round the window until the tree has the focus
+        if focused(tree):
+            break
+        keys("Tab")
+    if not focused(tree):
+        problem("Tab never reaches the tree")
+    header = find(tree, "table column header")
+    if header is not None and header.name != "Каталог подшипников":
+        problem(f"the tree's header is named '{header.name}'")
+    rows_before = len(children(tree))
+    keys("Menu")
+    popup = window(app, "popup menu", "Меню каталога")
+    if popup is None:
+        problem("the tree's pop-up is not in the accessibility tree while open")
+    else:
+        items = [(role(i), i.name) for i in children(popup)]
+        if items != [("menu item", "Свернуть все"), ("menu item", "Показать все")]:
+            problem(f"the tree's pop-up holds {items}")
+        keys("Down")
+        first = children(popup)[0]
+        if not wait_for(lambda: focused(first), 3):
+            problem("Down in the pop-up reports no focused item")
+        else:
+            note("pop-up: Down focuses 'Свернуть все'")
+        shot("tree_popup")
+        do_action(children(popup)[1], "Press")
+        if not gone(app, "popup menu", "Меню каталога"):
+            problem("the pop-up stays open after its item's action")
+        if not wait_for(lambda: len(children(tree)) > rows_before, 5):
+            problem("'Показать все' through its action did not expand the tree")
+        else:
+            note(f"pop-up: 'Показать все' by its action: {rows_before} -> {len(children(tree))} tree nodes")
+
+
+def about_section(app, main_window):
+    """The About box: its menu opened by the menu bar item's action, its item chosen with the keys,
+    its links opened by their actions, by Tab and Enter, and their menu through its action. (A
+    modal window's command is not run through an action: the toolkit answers an action only once
+    its handler returns, after the window closed.)
+    """
+    help_menu = find(main_window, "menu item", "Справка")
+    open_menu(help_menu)
+    keys("Up", "Return")  # "О программе", the last item
+    about = window(app, "dialog", "О программе ...")
+    if about is None:
+        problem("no About box")
+    else:
+        check_window("about", about)
+        links = [n for n, _ in walk(about) if role(n) == "link"]
+        if len(links) != 2:
+            problem(f"the About box shows {len(links)} links")
+        for link in links:
+            if not link.description:
+                problem(f"link '{link.name}' has no description")
+            note(f"link '{link.name}': description '{link.description}', actions {action_names(link)}")
+        before = len(opened_targets())
+        for link in links:
+            do_action(link, "Press")
+        if not wait_for(lambda: len(opened_targets()) >= before + 2, 5):
+            problem(f"the links' actions opened {opened_targets()[before:]}")
+        keys("Tab")
+        if links and not wait_for(lambda: focused(links[0]), 3):
+            problem("Tab from OK does not reach the first link")
+        shot("about_focused_link")
+        keys("Return")
+        if not wait_for(lambda: len(opened_targets()) >= before + 3, 5):
+            problem("Enter on the focused link opened nothing")
+        note(f"links opened: {opened_targets()[before:]}")
+        if links:
+            do_action(links[0], "ShowMenu")
+            menu = window(app, "popup menu", "Меню ссылки")
+            if menu is None:
+                problem("the link's menu is not in the accessibility tree while open")
+            else:
+                copy = children(menu)
+                if [c.name for c in copy] != ["Copy"]:
+                    problem(f"the link's menu holds {[c.name for c in copy]}")
+                do_action(copy[0], "Press")
+                if not gone(app, "popup menu", "Меню ссылки"):
+                    problem("the link's menu stays open after Copy")
+        ok = find(about, "push button", "OK")
+        for _ in range(4):  # Tab on round to OK, unless Enter already closed the box there
+            if not any(w.name == "О программе ..." for w in children(app)) or focused(ok):
+                break
+            keys("Tab")
+        if any(w.name == "О программе ..." for w in children(app)):
+            keys("Return")
+        if not gone(app, "dialog", "О программе ..."):
+            problem("the About box did not close on Enter at OK")
+
+
+def editor_section(app, main_window):
+    """The series editor: two series typed from the keyboard alone."""
+    settings_menu = find(main_window, "menu item", "Настройка")
+    open_menu(settings_menu)
+    keys("Up", "Up", "Return")  # "Установить ряд съемников", above "Сохранить настройки"
+    editor = window(app, "dialog", "Установка ряда съемников")
+    if editor is None:
+        problem("no series editor")
+    else:
+        check_window("editor", editor)
+        taken = 0
+        for series, expected in (("1 2 3", "1  2  3  "), ("5 10", "5  10  ")):
+            for k, entry in enumerate(series.split()):
+                if k:
+                    keys("Tab")
+                type_text(entry)
+            keys("Return")
+            if not wait_for(lambda: find(editor, "label", expected), 3):
+                problem(f"the editor did not take the series {series} from the keyboard")
+                continue
+            first = find(editor, "text", "Съемник 1")
+            if first is None or not wait_for(lambda: focused(first), 3):
+                problem(f"after setting {series} the focus is not in Edit1")
+                continue
+            taken += 1
+        if taken == 2:
+            note("editor: two series typed from the keyboard, the focus back in Edit1 after each")
+        shot("editor_second_series")
+        keys("Escape")
+        if not gone(app, "dialog", "Установка ряда съемников"):
+            problem("Esc did not close the editor")
+
+
+def viewer_section(app, main_window):
+    """The viewer: walked; printing cancelled; no print dialog left in the tree."""
+    keys("F1")
+    viewer = window(app, "frame", "Помощь.")
+    if viewer is None:
+        problem("F1 showed no viewer")
+    else:
+        check_window("viewer", viewer)
+        keys("F9")
+        printing = active_window(app, ("dialog",))
+        if printing is None:
+            problem("F9 showed no print dialog")
+        else:
+            keys("Escape")
+            if not wait_for(lambda: not any(role(w) == "dialog" for w in children(app)), 5):
+                problem("a print dialog stays in the accessibility tree after it closed")
+            else:
+                note("viewer: the print dialog left the tree once closed")
+        keys("alt+F4")
+        gone(app, "frame", "Помощь.")
+
+
+def error_box_section(app, main_window):
+    """The error box: a folder in place of the settings file fails the save."""
+    config = os.path.join(PROGRAM_DIR, "MORX.CFG")
+    if os.path.isfile(config):
+        os.remove(config)
+    os.mkdir(config)
+    try:
+        open_menu(find(main_window, "menu item", "Настройка"))
+        keys("Up", "Return")  # "Сохранить настройки", the last item
+        error = active_window(app, ("alert", "dialog"))
+        if error is None:
+            problem("a failed save showed no error box")
+        else:
+            check_window("error box", error)
+            extents = error.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            note(f"error box: '{error.name}', {extents.width} x {extents.height}")
+            shot("error_box")
+            keys("Return")
+    finally:
+        os.rmdir(config)
+
+
+SECTIONS = (finder_section, popup_section, about_section, editor_section, viewer_section, error_box_section)
+
+
 def main():
     program = subprocess.Popen(
         [os.path.join(PROGRAM_DIR, "morx")],
@@ -230,189 +440,25 @@ def main():
         time.sleep(0.5)
         check_window("main", main_window)
 
-        # The finder from the keyboard: its grey rows, then a bearing chosen with Enter.
-        keys("ctrl+f")
-        finder = active_window(app, ("dialog",))
-        if finder is None:
-            problem("Ctrl+F opened no finder")
-        else:
-            type_text("31821")
-            time.sleep(0.5)
-            check_window("finder", finder)
-            table = find(finder, "tree") or find(finder, "table") or find(finder, "list")
-            if table is not None:
-                rows = [n for n, _ in walk(table) if role(n) in ("table cell", "list item", "tree item")]
-                disabled = [n for n in rows if not n.getState().contains(pyatspi.STATE_ENABLED)]
-                note(
-                    f"finder: {len(rows)} cells for 31821, {len(disabled)} reported disabled; "
-                    f"descriptions of disabled: {sorted({n.description for n in disabled})}"
-                )
-            keys("ctrl+a", "BackSpace")
-            type_text("208")
-            keys("Return")
-            if not gone(app, "dialog", finder.name):
-                problem("Enter did not close the finder")
-        designations = wait_for(
-            lambda: next((n for n, _ in walk(main_window) if role(n) == "label" and n.name.strip() == "208"), None)
-        )
-        if designations is None:
-            problem("the finder's choice did not reach the designation line")
-        elif not designations.description:
-            problem("main: the designation line '208' has a hint but no description")
-        else:
-            note(f"main: designation line '208' described as '{designations.description}'")
-
-        # The tree's pop-up: opened with the menu key, found under the application with its
-        # items, Down focuses the first item, and an item's action runs it and closes it.
-        tree = find(main_window, "tree", "Каталог подшипников")
-        for _ in range(8):  # Tab round the window until the tree has the focus
-            if focused(tree):
+        # Each section starts and ends at the main window; one that fails is reported and
+        # the next one goes on, while the program runs.
+        for section in SECTIONS:
+            if program.poll() is not None:
+                problem(f"the program ended before {section.__name__}")
                 break
-            keys("Tab")
-        if not focused(tree):
-            problem("Tab never reaches the tree")
-        header = find(tree, "table column header")
-        if header is not None and header.name != "Каталог подшипников":
-            problem(f"the tree's header is named '{header.name}'")
-        rows_before = len(children(tree))
-        keys("Menu")
-        popup = window(app, "popup menu", "Меню каталога")
-        if popup is None:
-            problem("the tree's pop-up is not in the accessibility tree while open")
-        else:
-            items = [(role(i), i.name) for i in children(popup)]
-            if items != [("menu item", "Свернуть все"), ("menu item", "Показать все")]:
-                problem(f"the tree's pop-up holds {items}")
-            keys("Down")
-            first = children(popup)[0]
-            if not wait_for(lambda: focused(first), 3):
-                problem("Down in the pop-up reports no focused item")
-            else:
-                note("pop-up: Down focuses 'Свернуть все'")
-            shot("tree_popup")
-            do_action(children(popup)[1], "Press")
-            if not gone(app, "popup menu", "Меню каталога"):
-                problem("the pop-up stays open after its item's action")
-            if not wait_for(lambda: len(children(tree)) > rows_before, 5):
-                problem("'Показать все' through its action did not expand the tree")
-            else:
-                note(f"pop-up: 'Показать все' by its action: {rows_before} -> {len(children(tree))} tree nodes")
-
-        # The About box: its menu opened by the menu bar item's action, its item chosen with
-        # the keys, its links opened by their actions, by Tab and Enter, and their menu
-        # through its action. (A modal window's command is not run through an action: the
-        # toolkit answers an action only once its handler returns, after the window closed.)
-        help_menu = find(main_window, "menu item", "Справка")
-        open_menu(help_menu)
-        keys("Up", "Return")  # "О программе", the last item
-        about = window(app, "dialog", "О программе ...")
-        if about is None:
-            problem("no About box")
-        else:
-            check_window("about", about)
-            links = [n for n, _ in walk(about) if role(n) == "link"]
-            if len(links) != 2:
-                problem(f"the About box shows {len(links)} links")
-            for link in links:
-                if not link.description:
-                    problem(f"link '{link.name}' has no description")
-                note(f"link '{link.name}': description '{link.description}', actions {action_names(link)}")
-            before = len(opened_targets())
-            for link in links:
-                do_action(link, "Press")
-            if not wait_for(lambda: len(opened_targets()) >= before + 2, 5):
-                problem(f"the links' actions opened {opened_targets()[before:]}")
-            keys("Tab")
-            if links and not wait_for(lambda: focused(links[0]), 3):
-                problem("Tab from OK does not reach the first link")
-            shot("about_focused_link")
-            keys("Return")
-            if not wait_for(lambda: len(opened_targets()) >= before + 3, 5):
-                problem("Enter on the focused link opened nothing")
-            note(f"links opened: {opened_targets()[before:]}")
-            if links:
-                do_action(links[0], "ShowMenu")
-                menu = window(app, "popup menu", "Меню ссылки")
-                if menu is None:
-                    problem("the link's menu is not in the accessibility tree while open")
-                else:
-                    copy = children(menu)
-                    if [c.name for c in copy] != ["Copy"]:
-                        problem(f"the link's menu holds {[c.name for c in copy]}")
-                    do_action(copy[0], "Press")
-                    if not gone(app, "popup menu", "Меню ссылки"):
-                        problem("the link's menu stays open after Copy")
-            keys("shift+Tab")  # back to OK
-            keys("Return")
-            if not gone(app, "dialog", "О программе ..."):
-                problem("the About box did not close on Enter at OK")
-
-        # The series editor: two series typed from the keyboard alone.
-        settings_menu = find(main_window, "menu item", "Настройка")
-        open_menu(settings_menu)
-        keys("Up", "Up", "Return")  # "Установить ряд съемников", above "Сохранить настройки"
-        editor = window(app, "dialog", "Установка ряда съемников")
-        if editor is None:
-            problem("no series editor")
-        else:
-            check_window("editor", editor)
-            for series, expected in (("1 2 3", "1  2  3  "), ("5 10", "5  10  ")):
-                for k, entry in enumerate(series.split()):
-                    if k:
-                        keys("Tab")
-                    type_text(entry)
-                keys("Return")
-                if not wait_for(lambda: find(editor, "label", expected), 3):
-                    problem(f"the editor did not take the series {series} from the keyboard")
-                first = find(editor, "text", "Съемник 1")
-                if first is None or not wait_for(lambda: focused(first), 3):
-                    problem(f"after setting {series} the focus is not in Edit1")
-            note("editor: two series typed from the keyboard, the focus back in Edit1 after each")
-            shot("editor_second_series")
+            try:
+                section(app, main_window)
+            except Exception as error:  # a failed query or action: reported, the walk goes on
+                problem(f"{section.__name__}: {error!r}")
+                # Esc closes what the section left open; in the main window it would end the program.
+                for _ in range(3):
+                    if not wait_for(lambda: any(w.name != title for w in children(app)), 1):
+                        break
+                    keys("Escape")
+        if program.poll() is None:
+            shot("main_window")
             keys("Escape")
-            if not gone(app, "dialog", "Установка ряда съемников"):
-                problem("Esc did not close the editor")
-
-        # The viewer: walked; printing cancelled; no print dialog left in the tree.
-        keys("F1")
-        viewer = window(app, "frame", "Помощь.")
-        if viewer is None:
-            problem("F1 showed no viewer")
-        else:
-            check_window("viewer", viewer)
-            keys("F9")
-            printing = active_window(app, ("dialog",))
-            if printing is None:
-                problem("F9 showed no print dialog")
-            else:
-                keys("Escape")
-                if not wait_for(lambda: not any(role(w) == "dialog" for w in children(app)), 5):
-                    problem("a print dialog stays in the accessibility tree after it closed")
-                else:
-                    note("viewer: the print dialog left the tree once closed")
-            keys("alt+F4")
-            gone(app, "frame", "Помощь.")
-
-        # The error box: a folder in place of the settings file fails the save.
-        config = os.path.join(PROGRAM_DIR, "MORX.CFG")
-        if os.path.isfile(config):
-            os.remove(config)
-        os.mkdir(config)
-        open_menu(settings_menu)
-        keys("Up", "Return")  # "Сохранить настройки", the last item
-        error = active_window(app, ("alert", "dialog"))
-        if error is None:
-            problem("a failed save showed no error box")
-        else:
-            check_window("error box", error)
-            extents = error.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            note(f"error box: '{error.name}', {extents.width} x {extents.height}")
-            shot("error_box")
-            keys("Return")
-        os.rmdir(config)
-        shot("main_window")
-        keys("Escape")
-        program.wait(10)
+            program.wait(10)
     finally:
         if program.poll() is None:
             program.kill()
