@@ -19,6 +19,7 @@
 
 #include "app/application.h"
 #include "app/tform1_d.h"
+#include "tests/support/window_test_main.h"
 #include "window_driver.h"
 
 using namespace morx;
@@ -288,10 +289,6 @@ void AccessibilityTest::errorBoxIsAsWideAsItsTitleNeeds() {
     QVERIFY(width <= QApplication::primaryScreen()->availableGeometry().width());
 }
 
-int main(int argc, char** argv) {
-    Application application(argc, argv);
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(morx::Application, AccessibilityTest)
 
 #include "accessibility_test.moc"

@@ -16,6 +16,7 @@
 
 #include "../reference/line_designations.h"
 #include "app/application.h"
+#include "tests/support/window_test_main.h"
 
 using namespace morx;
 
@@ -365,10 +366,6 @@ void DesignationFinderDialogTest::everyDesignationListsItsOwnBearingFirst() {
     }
 }
 
-int main(int argc, char** argv) {
-    Application application(argc, argv);
-    DesignationFinderDialogTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(Application, DesignationFinderDialogTest)
 
 #include "designation_finder_dialog_test.moc"

@@ -226,6 +226,6 @@ void AccessibilityTest::printDialogIsGoneOnceItHasClosed() {
     QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("out.pdf"))), accept);
 }
 
-MORX_WINDOW_TEST_MAIN(AccessibilityTest)
+MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, AccessibilityTest)
 
 #include "accessibility_test.moc"

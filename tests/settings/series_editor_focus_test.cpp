@@ -126,6 +126,6 @@ void SeriesEditorFocusTest::aSecondSeriesIsTypedFromTheKeyboardAlone() {
     QVERIFY(e.form->isVisible());
 }
 
-MORX_WINDOW_TEST_MAIN(SeriesEditorFocusTest)
+MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, SeriesEditorFocusTest)
 
 #include "series_editor_focus_test.moc"
