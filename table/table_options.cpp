@@ -192,6 +192,8 @@ in steps of 5 mm.
   --separator C      the decimal separator of the output and of --series
                      (default: the locale's, from LC_NUMERIC)
   --designations     adds the columns designations and gost (the designation line and its hint)
+                     and iso (the ISO analogue of each designation of the line, in its order,
+                     "-" for one without)
   --chart FILE.pdf   draws the wall chart instead of printing the table: one A4 landscape page
                      per series with the dismounting force of the three fits against d, the
                      capacities of the puller series, the puller for each diameter and fit,
@@ -205,11 +207,16 @@ in steps of 5 mm.
                      hydraulically will do; empty where no puller is determined). Numbers always
                      have a point; --separator then only says how --series is written
   --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated
-  --find TEXT        finds a bearing by its designation: prints the columns designation, node, d,
-                     type, series, gost and in_range (1 when the series has data for d) of every
-                     designation equal to TEXT, then of those that begin with it; blanks are
-                     ignored ("20979/950" finds "20979 / 950"); TEXT holds digits, blanks and "/",
-                     at most 32 characters. Exit code 0 when something was found, 1 when not
+  --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO:
+                     a GOST marking with its class and suffixes ("6-180206", "76-7208А",
+                     "180206К1С9"), or an ISO designation with makers' suffixes ("6305-2RS1",
+                     "6204-2Z", "NU 208 ECP"); blanks, "-", "." and "/" may stand between the
+                     parts ("20979/950" finds "20979 / 950"), at most 32 characters. Prints the
+                     columns designation, node, d, type, series, gost, in_range (1 when the
+                     series has data for d), iso (the ISO analogue), read_as (gost or iso) and
+                     set_aside (what the reading set aside: class, suffixes, seals) of every
+                     bearing the marking names, the GOST reading first, then of those that begin
+                     with it. Exit code 0 when something was found, 1 when not
   --help             prints this text
   --version          prints the program's version
 
