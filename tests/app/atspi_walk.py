@@ -25,8 +25,8 @@ PROGRAM_DIR, OPENED_LOG = sys.argv[1], sys.argv[2]
 SHOTS = sys.argv[3] if len(sys.argv) > 3 else None
 
 # Roles a screen reader passes over without a name: the client area, separator lines and
-# scroll bars; so are plain containers (a panel that only holds named controls) and labels
-# that show nothing at the moment.
+# scroll bars; so are plain containers (a panel that holds controls), and labels and table
+# cells that show nothing at the moment.
 UNNAMED_ROLES = {"filler", "separator", "scroll bar"}
 
 # The controls that carry a hint, by window, role and name. The designation line, whose
@@ -178,14 +178,24 @@ def gone(app, role_name, name):
 def check_window(label, top):
     """Every node: a role and a name; the hinted ones also a description."""
     count = 0
+    blank_cells = 0
     for node, _ in walk(top):
         count += 1
         r = role(node)
         if r in ("unknown", "invalid", "redundant object"):
             problem(f"{label}: a node without a role: '{node.name}'")
-        container = node.childCount > 0 and r in ("panel", "filler")
-        if not node.name and r not in UNNAMED_ROLES and not container and not (r == "label" and not node.description):
-            problem(f"{label}: {r} without a name")
+        if node.name or r in UNNAMED_ROLES:
+            continue
+        if node.childCount > 0 and r in ("panel", "filler"):
+            continue  # a plain container
+        if r == "table cell":
+            blank_cells += 1
+            continue  # a blank cell (a greyed row's says why it cannot be chosen)
+        if r == "label" and not node.description:
+            continue  # a message line that shows nothing at the moment
+        problem(f"{label}: {r} without a name")
+    if blank_cells:
+        note(f"{label}: {blank_cells} blank table cells")
     for hinted_role, name in HINTED.get(label, []):
         node = find(top, hinted_role, name)
         if node is None:
