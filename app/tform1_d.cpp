@@ -49,14 +49,14 @@ QTreeWidgetItem* NodeItem(QTreeWidget* tree, std::int32_t index) {
     return *it;
 }
 
-// Each fit caption ends some pixels short of the next button's circle. The faces that stand
-// in for the designed one are wider than it, so the gap between each circle and its caption
-// gives way, the same for all three buttons and down to one pixel; the buttons keep their
-// places.
+// Each fit caption ends three pixels short of the next button's circle. The faces that stand
+// in for the designed one are wider than it (Windows' Tahoma most), so the gap between each
+// circle and its caption gives way, the same for all three buttons and down to none, where the
+// caption's own side bearing still parts it from the circle; the buttons keep their places.
 void GiveFitCaptionsRoom(const std::array<QRadioButton*, 3>& fits) {
-    constexpr int kRoom = 2;
+    constexpr int kRoom = 3;
     constexpr int kDesignedSpacing = 3;
-    constexpr int kLeastSpacing = 1;
+    constexpr int kLeastSpacing = 0;
     int spacing = kDesignedSpacing;
     for (std::size_t k = 0; k + 1 < fits.size(); ++k) {
         QRadioButton* fit = fits[k];
