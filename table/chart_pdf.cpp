@@ -77,7 +77,7 @@ void WriteChartPdf(const TableOptions& options) {
         return;
     }
     try {
-        SaveWholeFile(QString::fromStdString(path), pdf, InPlaceFallback::never);
+        SaveWholeFile(NativeNameOfArgument(path), pdf, InPlaceFallback::never);
     } catch (const SaveTargetRefused& refused) {
         throw ChartError("--chart: will not write '" + path + "': it is " + Described(refused.kind) +
                              ", not a regular file",
