@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QTranslator>
-#include <exception>
 
 #include "app/program_style.h"
 #include "docs/program_title.h"
@@ -54,14 +53,9 @@ Application::Application(int& argc, char** argv) : DesktopGuard(argc, argv), QAp
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowStandardError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowStandardError(QString::fromUtf8("Непредвиденная ошибка"));
-    }
-    return false;
+    bool handled = false;
+    ShowingErrors([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 }  // namespace morx

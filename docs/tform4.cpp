@@ -13,6 +13,7 @@
 
 #include "docs/rtf/rtf_reader.h"
 #include "files/regular_file_read.h"
+#include "resources/handler_edge.h"
 #include "resources/window_look.h"
 
 namespace morx {
@@ -203,9 +204,15 @@ QPrinter& TForm4::Printer() {
 }
 
 void TForm4::N3Click() {
-    if (!PrintDialog1) PrintDialog1 = new QPrintDialog(&Printer(), this);
-    if (PrintDialog1->exec() != QDialog::Accepted) return;
-    PrintDocument(*PrintDialog1->printer());
+    AtHandlerEdge(
+        [this] {
+            if (!PrintDialog1) PrintDialog1 = new QPrintDialog(&Printer(), this);
+            if (PrintDialog1->exec() != QDialog::Accepted) return;
+            PrintDocument(*PrintDialog1->printer());
+        },
+        [this](const QString& text) {
+            if (ShowError) ShowError(text);
+        });
 }
 
 void TForm4::PrintDocument(QPrinter& target) {

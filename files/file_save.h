@@ -30,7 +30,7 @@ public:
     FileSaveError(const std::string& systemText, int errorNumber, const QString& file)
         : std::runtime_error(systemText), errorNumber(errorNumber), file(file) {}
     int errorNumber;  // the errno of the failed step; 0 where the system gave only a text
-    QString file;     // the file that step worked on: the target or its temporary file
+    QString file;     // the file to look at: the target, or a leftover temporary file in the way
 };
 
 // The save was not tried, because what stands at the path is not a file to write.

@@ -132,14 +132,15 @@ void SaveThroughTemporary(const QByteArray& target, const QByteArray& bytes, con
         // What the user must look at: the leftover of another save, or else the file itself.
         Fail(error, error == EEXIST ? temporary : target);
     }
+    // From here on the temporary file is this save's own, and the target is what failed.
     auto fail = [&](int error, const QByteArray& file) {
         ::unlink(temporary.constData());
         Fail(error, file);
     };
-    if (previous && ::fchmod(file.fd, mode) != 0) fail(errno, temporary);
-    if (const int error = WriteAll(file.fd, bytes.constData(), bytes.size())) fail(error, temporary);
-    if (::fsync(file.fd) != 0) fail(errno, temporary);
-    if (file.Close() != 0) fail(errno, temporary);
+    if (previous && ::fchmod(file.fd, mode) != 0) fail(errno, target);
+    if (const int error = WriteAll(file.fd, bytes.constData(), bytes.size())) fail(error, target);
+    if (::fsync(file.fd) != 0) fail(errno, target);
+    if (file.Close() != 0) fail(errno, target);
     if (::rename(temporary.constData(), target.constData()) != 0) fail(errno, target);
     // The new name reaches the disk with the folder; the file is in place already, so a
     // folder that cannot be flushed fails nothing.

@@ -141,6 +141,8 @@ private slots:
     void errorEscapingAHandlerIsShown_data();
     void errorEscapingAHandlerIsShown();
     void failedSaveIsShownAndTheWindowStaysUsable();
+    void failingHandlersCatchAtTheirOwnEdge_data();
+    void failingHandlersCatchAtTheirOwnEdge();
 #ifndef _WIN32
     void saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile();
 #endif
@@ -716,6 +718,46 @@ void MainWindowTest::failedSaveIsShownAndTheWindowStaysUsable() {
     QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
 }
 
+// A failing handler's exception went on through the toolkit's signal delivery and event
+// code, to be caught only by the application object: triggered here without it, the
+// exception reached the caller. Each handler now shows its failure at its own edge and
+// returns normally.
+void MainWindowTest::failingHandlersCatchAtTheirOwnEdge_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("save into a folder that is gone")
+        << "N25" << QString::fromUtf8("Настройки не сохранены: «");
+    QTest::newRow("help that is a folder")
+        << "F11" << QString::fromUtf8("«Help.rtf»: это папка, а не документ.");
+    QTest::newRow("method that is not RTF") << "N20" << QString::fromUtf8("«Metod.rtf»: ");
+}
+
+void MainWindowTest::failingHandlersCatchAtTheirOwnEdge() {
+    QFETCH(QString, item);
+    QFETCH(QString, shown);
+    Fixture f(QStringLiteral("gone/MORX.CFG"), [](const QDir& dir) {
+        dir.mkpath(QStringLiteral("gone/Help.rtf"));
+        QFile method(dir.filePath(QStringLiteral("gone/Metod.rtf")));
+        if (method.open(QIODevice::WriteOnly)) method.write("not a document");
+    });
+    TForm1_d& w = f.w();
+    if (item == "N25") QVERIFY(QDir(f.dir.filePath("gone")).removeRecursively());
+    QAction* action = item == "N25" ? w.N25 : item == "F11" ? w.F11 : w.N20;
+    SeenBox seen;
+    CloseNextBox(seen);
+    bool escaped = false;
+    try {
+        action->trigger();  // the slot runs at once, outside any event handler
+    } catch (...) {
+        escaped = true;
+    }
+    QVERIFY(!escaped);
+    QVERIFY(seen.shown);
+    QVERIFY2(seen.text.startsWith(shown), qPrintable(seen.text));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(w.isEnabled());
+}
+
 #ifndef _WIN32
 // The file-size limit ended the program with a signal in the middle of the save, and no
 // box showed. The application ignores that signal from its start, so the write fails with
@@ -741,7 +783,8 @@ void MainWindowTest::saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile() {
     setrlimit(RLIMIT_FSIZE, &saved);
 
     QVERIFY(seen.shown);
-    QCOMPARE(seen.text, QString::fromLocal8Bit(std::strerror(EFBIG)) + '.');
+    QCOMPARE(seen.text, QString::fromUtf8("Настройки не сохранены: «%1»: %2.")
+                            .arg(QDir::toNativeSeparators(settings.fileName()), std::strerror(EFBIG)));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), previous);
