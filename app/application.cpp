@@ -9,7 +9,6 @@
 
 #include "app/program_style.h"
 #include "docs/program_title.h"
-#include "files/file_size_limit.h"
 #include "resources/bundled_picture.h"
 #include "resources/font_substitutions.h"
 #include "resources/window_look.h"
@@ -41,7 +40,6 @@ void InstallToolkitTranslation(QApplication& application) {
 
 Application::Application(int& argc, char** argv) : DesktopGuard(argc, argv), QApplication(argc, argv) {
     DesktopOpened();
-    ReportFileSizeLimitAsAnError();  // a save beyond the limit shows its error box
     InstallToolkitTranslation(*this);
     setStyle(
         new ProgramStyle(style()->name()));  // on the style chosen for the platform; the application owns it
