@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -19,6 +22,7 @@
 
 #include "app/application.h"
 #include "app/tform1_d.h"
+#include "docs/tform4.h"
 #include "main_window_fixture.h"
 #include "tests/support/window_test_main.h"
 #include "window_driver.h"
@@ -38,6 +42,7 @@ private slots:
     void failingHandlersCatchAtTheirOwnEdge_data();
     void failingHandlersCatchAtTheirOwnEdge();
 #ifndef _WIN32
+    void failedPrintIsShownAtTheViewersEdge();
     void saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile();
 #endif
     void failedLoadAppliesNothing_data();
@@ -164,6 +169,47 @@ void MainWindowErrorsTest::failingHandlersCatchAtTheirOwnEdge() {
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY(w.isEnabled());
 }
+
+#ifndef _WIN32
+// The viewer's print handler let the failed job's exception out into the toolkit; it now shows
+// it in the program's error box. The toolkit's own print dialog is accepted as a user would.
+void MainWindowErrorsTest::failedPrintIsShownAtTheViewersEdge() {
+    Fixture f(QStringLiteral("MORX.CFG"), [](const QDir& dir) {
+        QFile help(dir.filePath(QStringLiteral("Help.rtf")));
+        if (help.open(QIODevice::WriteOnly)) help.write("{\\rtf1\\ansi Help text\\par}");
+    });
+    TForm1_d& w = f.w();
+    Choose(w.F11);
+    TForm4* viewer = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<TForm4*>(window); shown && shown->isVisible()) viewer = shown;
+    QVERIFY(viewer);
+    viewer->Printer().setOutputFormat(QPrinter::PdfFormat);
+    viewer->Printer().setOutputFileName(f.dir.filePath(QStringLiteral("no such folder/out.pdf")));
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            dialog->accept();
+        }
+    });
+    SeenBox seen;
+    CloseNextBox(seen);
+    bool escaped = false;
+    try {
+        viewer->N3->trigger();
+    } catch (...) {
+        escaped = true;
+    }
+    QVERIFY(dialogShown);
+    QVERIFY(!escaped);
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QString::fromUtf8("Не удалось напечатать документ."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    viewer->close();
+    QVERIFY(w.isEnabled());
+}
+#endif
 
 #ifndef _WIN32
 // The file-size limit ended the program with a signal in the middle of the save, and no
