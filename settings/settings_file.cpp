@@ -35,8 +35,8 @@ SettingsRecord ReadRecord(const QString& path) {
 
 // Every failed save says first that the settings were not saved, then which file failed
 // and why.
-[[noreturn]] void FailSave(const QString& file, const QString& cause) {
-    Fail(QStringLiteral("Настройки не сохранены: «%1»: %2").arg(QDir::toNativeSeparators(file), cause));
+[[noreturn]] void FailSave(const QString& fileAndCause) {
+    Fail(QStringLiteral("Настройки не сохранены: ") + fileAndCause);
 }
 
 void WriteRecord(const QString& path, const SettingsRecord& record) {
@@ -47,10 +47,11 @@ void WriteRecord(const QString& path, const SettingsRecord& record) {
                       QByteArray(reinterpret_cast<const char*>(record.data()), kSettingsRecordSize),
                       InPlaceFallback::whereFolderIsReadOnly);
     } catch (const SaveTargetRefused& refused) {
-        Fail(QStringLiteral("Настройки не сохранены: ") + NotARegularFileText(path, refused.kind));
+        FailSave(NotARegularFileText(path, refused.kind));
     } catch (const FileSaveError& error) {
-        FailSave(error.file, error.errorNumber ? SystemErrorText(error.errorNumber)
-                                               : QString::fromStdString(error.what()));
+        const QString cause =
+            error.errorNumber ? SystemErrorText(error.errorNumber) : QString::fromStdString(error.what());
+        FailSave(QStringLiteral("«%1»: %2").arg(QDir::toNativeSeparators(error.file), cause));
     }
 }
 
