@@ -1,6 +1,5 @@
 #include "table_options.h"
 
-#include <algorithm>
 #include <clocale>
 #include <iostream>
 #include <sstream>
@@ -10,7 +9,7 @@
 #include "calc/entry_parser.h"
 #include "calc/fixed_format.h"
 #include "calc/main_state.h"
-#include "reference/designation_finder.h"
+#include "reference/marking_reader.h"
 #include "utf8_command_line.h"
 
 namespace morx::table {
@@ -28,16 +27,12 @@ void CheckSeparator(const std::string& separator) {
     }
 }
 
-// What the designation finder takes as a query: at most kMaxDesignationQuery characters of
-// digits, blanks and "/", not blanks alone. Anything else cannot be a designation, which is
-// an error of the command line rather than a search that found nothing.
+// A text that reads as a marking of neither system (or runs past the longest marking) cannot
+// name a bearing: an error of the command line rather than a search that found nothing.
 void CheckFindQuery(const std::string& text) {
-    const bool allowed = std::all_of(text.begin(), text.end(),
-                                     [](char c) { return (c >= '0' && c <= '9') || c == ' ' || c == '/'; });
-    if (!allowed || text.size() > kMaxDesignationQuery || text.find_first_not_of(' ') == std::string::npos) {
-        throw UsageError("--find: " + Quoted(text) +
-                         " is not a designation: give digits, blanks and \"/\", at most " +
-                         std::to_string(kMaxDesignationQuery) + " characters");
+    if (ReadMarking(text).empty()) {
+        throw UsageError("--find: " + Quoted(text) + " reads as no GOST or ISO marking (at most " +
+                         std::to_string(kMaxMarkingLength) + " characters)");
     }
 }
 
@@ -212,6 +207,8 @@ in steps of 5 mm.
                      character, not a blank, a digit, a sign or a letter
                      (default: the locale's, from LC_NUMERIC)
   --designations     adds the columns designations and gost (the designation line and its hint)
+                     and iso (the ISO analogue of each designation of the line, in its order,
+                     "-" for one without)
   --chart FILE.pdf   draws the wall chart instead of printing the table: one A4 landscape page
                      per series with the dismounting force of the three fits against d, the
                      capacities of the puller series, the puller for each diameter and fit,
@@ -226,12 +223,17 @@ in steps of 5 mm.
                      have a point; --separator then only says how --series is written
   --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated;
                      exit code 1 and nothing printed when there are no deviations for D
-  --find TEXT        finds a bearing by its designation: prints the columns designation, node, d,
-                     type, series, gost and in_range (1 when the series has data for d) of every
-                     designation equal to TEXT, then of those that begin with it; blanks are
-                     ignored ("20979/950" finds "20979 / 950"); TEXT holds digits, blanks and "/",
-                     at most 32 characters. Exit code 0 when something was found, 1 when not,
-                     2 when TEXT cannot be a designation
+  --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO:
+                     a GOST marking with its class and suffixes ("6-180206", "76-7208А",
+                     "180206К1С9"), or an ISO designation with makers' suffixes ("6305-2RS1",
+                     "6204-2Z", "NU 208 ECP"); blanks, "-", "." and "/" may stand between the
+                     parts ("20979/950" finds "20979 / 950"), at most 32 characters. Prints the
+                     columns designation, node, d, type, series, gost, in_range (1 when the
+                     series has data for d), iso (the ISO analogue), read_as (gost or iso) and
+                     set_aside (what the reading set aside: class, suffixes, seals) of every
+                     bearing the marking names, the GOST reading first, then of those that begin
+                     with it. Exit code 0 when something was found, 1 when not, 2 when TEXT
+                     reads as no marking
   --help             prints this text
   --version          prints the program's version
 

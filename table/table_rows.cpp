@@ -29,6 +29,7 @@ void FillRow(TableRow& row, const TableOptions& options, const CatalogueNode& no
         RefreshDesignations(state);
         row.designations = state.Label3Caption;
         row.gost = state.Label3Hint;
+        row.iso = IsoAnalogueLine(state.NodeIndex, DiameterValue(state));
     }
 }
 

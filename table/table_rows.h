@@ -19,12 +19,12 @@ inline constexpr std::array<Fit, 3> kFits = {Fit::n6, Fit::m6, Fit::k6};
 struct TableRow {
     std::int32_t node;
     Fit fit;
-    std::string diameter;            // the field text
-    std::string force;               // the result line in force mode
-    std::string puller;              // the result line in puller mode
-    std::string forceText;           // the core's ForceText behind the force line (empty: not determined)
-    std::string pullerText;          // the core's PullerText behind the puller line
-    std::string designations, gost;  // filled only when asked for
+    std::string diameter;    // the field text
+    std::string force;       // the result line in force mode
+    std::string puller;      // the result line in puller mode
+    std::string forceText;   // the core's ForceText behind the force line (empty: not determined)
+    std::string pullerText;  // the core's PullerText behind the puller line
+    std::string designations, gost, iso;  // filled only when asked for
 };
 
 // Rows by node, then fit (n6, m6, k6), then d from the node's minimum to its maximum in

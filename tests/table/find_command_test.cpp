@@ -10,6 +10,8 @@
 #include "calc/catalogue.h"
 #include "find_tsv.h"
 #include "reference/designation_table.h"
+#include "reference/designations.h"
+#include "reference/iso_analogues.h"
 #include "run_table.h"
 
 namespace morx {
@@ -22,10 +24,21 @@ using test_support::TsvRows;
 using test_support::WithoutBlanks;
 using Row = std::vector<std::string>;
 
-const Row kHeader = {"designation", "node", "d", "type", "series", "gost", "in_range"};
+const Row kHeader = {"designation", "node",     "d",   "type",    "series",
+                     "gost",        "in_range", "iso", "read_as", "set_aside"};
+
+// The ISO analogue of a designation of the table, through the rule that writes it.
+std::string IsoOf(const LineDesignation& entry) {
+    for (const DesignationRule& rule : FindDesignationEntry(entry.node)->rules) {
+        const IsoAnalogue* iso = FindIsoAnalogueOfGost(rule.prefix);
+        if (iso && std::string(rule.prefix) + BoreCode(entry.d) == entry.designation)
+            return IsoAnalogueName(*iso, entry.d);
+    }
+    return "";
+}
 
 // The row a designation must print: its series named by type caption, series caption and
-// the standard that the designation line's hint names.
+// the standard that the designation line's hint names; read as GOST, nothing set aside.
 Row ExpectedRow(const LineDesignation& entry) {
     MainState state;
     state.NodeIndex = entry.node;
@@ -37,7 +50,10 @@ Row ExpectedRow(const LineDesignation& entry) {
             TypeCaption(Catalogue()[entry.node]),
             Catalogue()[entry.node].caption,
             state.Label3Hint,
-            entry.inRange ? "1" : "0"};
+            entry.inRange ? "1" : "0",
+            IsoOf(entry),
+            "gost",
+            ""};
 }
 
 TEST(FindCommand, PrintsTheMatchesWithTheirSeries) {
@@ -47,7 +63,34 @@ TEST(FindCommand, PrintsTheMatchesWithTheirSeries) {
     EXPECT_EQ(TsvRows(run.out),
               (std::vector<Row>{kHeader,
                                 {"7208", "56", "40", "Радиально-упорные конические однорядные",
-                                 "Легкая серия диаметров 2", "ГОСТ  333-79", "1"}}));
+                                 "Легкая серия диаметров 2", "ГОСТ  333-79", "1", "", "gost", ""}}));
+}
+
+// Markings of both systems, with what each reading set aside.
+TEST(FindCommand, ReadsGostAndIsoMarkings) {
+    const std::pair<std::string, Row> cases[] = {
+        {"6-180206",
+         {"206", "10", "30", "Радиальные однорядные", "Легкая серия диаметров 2, ширин 0", "ГОСТ  8338-75",
+          "1", "6206", "gost",
+          "класс 6-, исполнение 18…: уплотнения не учтены: в каталоге нет, показан подшипник тех же "
+          "размеров"}},
+        {"6305-2RS1",
+         {"305", "11", "25", "Радиальные однорядные", "Средняя серия диаметров 3, ширин 0", "ГОСТ  8338-75",
+          "1", "6305", "iso",
+          "суффикс 2RS1: уплотнения не учтены: в каталоге нет, показан подшипник тех же размеров"}},
+        {"NU 208 ECP",
+         {"32208", "38", "40", "Радиальные с короткими цилиндрическими роликами однорядные", "Легкая серия",
+          "ГОСТ  8328-75", "1", "NU208", "iso", "суффикс ECP"}},
+    };
+    for (const auto& [marking, row] : cases) {
+        const auto run = RunTable({"--find", marking});
+        ASSERT_EQ(run.exitCode, 0) << marking << run.err;
+        const auto rows = TsvRows(run.out);
+        ASSERT_EQ(rows.size(), 2u) << marking;
+        EXPECT_EQ(rows[1], row) << marking;
+    }
+    // Nothing guessed: an O is no digit, so the text reads as no marking, a bad command line.
+    EXPECT_EQ(RunTable({"--find", "62O4"}).exitCode, 2);
 }
 
 TEST(FindCommand, OutOfRangeAndSlashForms) {
@@ -57,13 +100,14 @@ TEST(FindCommand, OutOfRangeAndSlashForms) {
               (std::vector<Row>{
                   kHeader,
                   {"31821 / 500", "44", "500", "Радиальные с короткими цилиндрическими роликами двухрядные",
-                   "Легкая серия", "ГОСТ  7634-75", "0"}}));
+                   "Легкая серия", "ГОСТ  7634-75", "0", "", "gost", ""}}));
     // Node 60 is a type and its own series.
     run = RunTable({"--find", "1027308", "--separator", ","});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const char* node60 = Catalogue()[60].caption;
     EXPECT_EQ(TsvRows(run.out),
-              (std::vector<Row>{kHeader, {"1027308", "60", "40", node60, node60, "ГОСТ  7260-81", "1"}}));
+              (std::vector<Row>{
+                  kHeader, {"1027308", "60", "40", node60, node60, "ГОСТ  7260-81", "1", "", "gost", ""}}));
 }
 
 // Exact matches first, then those that begin with the text, as the dialog lists them.
@@ -90,11 +134,12 @@ TEST(FindCommand, NothingFoundPrintsTheHeaderAndExitsWithOne) {
     }
 }
 
-// A text that cannot be a designation exited with 1 and the header, as a search that found
-// nothing; it is a bad command line, exit code 2 and one line naming it.
-TEST(FindCommand, TextThatCannotBeADesignationExitsWithTwo) {
+// A text that reads as no marking exited with 1 and the header, as a search that found
+// nothing; it is a bad command line, exit code 2 and one line naming it, control characters
+// escaped.
+TEST(FindCommand, TextThatReadsAsNoMarkingExitsWithTwo) {
     for (const std::string& text :
-         std::vector<std::string>{"", "  ", "abc", "20\t8", "2-08", std::string(33, '2')}) {
+         std::vector<std::string>{"", "  ", "abc", "!!", "20\t8", "\x1b[31m", std::string(33, '2')}) {
         const auto run = RunTable({"--find", text});
         EXPECT_EQ(run.exitCode, 2) << text;
         EXPECT_EQ(run.out, "") << text;

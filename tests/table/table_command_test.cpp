@@ -58,12 +58,34 @@ TEST(TableCommand, WorkedExampleRow) {
     const auto run = RunTable({"--node", "10", "--separator", ",", "--designations"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto rows = TsvRows(run.out);
-    EXPECT_EQ(rows[0].size(), 7u);
+    EXPECT_EQ(rows[0].size(), 8u);
     EXPECT_EQ(rows[0][5], "designations");
     EXPECT_EQ(rows[0][6], "gost");
+    EXPECT_EQ(rows[0][7], "iso");
     EXPECT_EQ(rows.size(), 1u + 3 * 41);
-    EXPECT_EQ(rows[5], (std::vector<std::string>{"10", "n6", "40", "Сила распрессовки P=2,600 т.",
-                                                 "Необходим съемник 3 т.", "208  ", "ГОСТ  8338-75"}));
+    EXPECT_EQ(rows[5],
+              (std::vector<std::string>{"10", "n6", "40", "Сила распрессовки P=2,600 т.",
+                                        "Необходим съемник 3 т.", "208  ", "ГОСТ  8338-75", "6208  "}));
+}
+
+// The iso column lists the analogue of each designation of the line in its order, "-" for one
+// without, and nothing where the line lists nothing.
+TEST(TableCommand, IsoColumnFollowsTheDesignationLine) {
+    const std::pair<std::vector<std::string>, std::pair<std::string, std::string>> cases[] = {
+        {{"--node", "38", "--d", "40", "--designations"},
+         {"2208  12208  32208  42208  ", "N208  -  NU208  -  "}},
+        {{"--node", "3", "--d", "20", "--designations"}, {"60204  80204  ", "6204-Z  6204-2Z  "}},
+        {{"--node", "62", "--d", "950", "--designations"}, {"20979 / 950  ", "-  "}},
+        {{"--node", "44", "--d", "330", "--designations"}, {"--  --  --  --", ""}},
+    };
+    for (const auto& [args, line] : cases) {
+        const auto run = RunTable(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto rows = TsvRows(run.out);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[1][5], line.first) << args[1];
+        EXPECT_EQ(rows[1][7], line.second) << args[1];
+    }
 }
 
 TEST(TableCommand, SeparatorComesFromTheOptionOrTheLocale) {
