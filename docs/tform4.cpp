@@ -13,6 +13,7 @@
 
 #include "docs/rtf/rtf_reader.h"
 #include "files/regular_file_read.h"
+#include "resources/handler_edge.h"
 #include "resources/pop_up_menus_accessible.h"
 #include "resources/window_look.h"
 
@@ -202,11 +203,17 @@ QPrinter& TForm4::Printer() {
 }
 
 void TForm4::N3Click() {
-    // Made for this printing and gone once it closes, so that no hidden dialog is left among
-    // the viewer's windows for a screen reader to find.
-    QPrintDialog PrintDialog1(&Printer(), this);
-    if (PrintDialog1.exec() != QDialog::Accepted) return;
-    PrintDocument(*PrintDialog1.printer());
+    AtHandlerEdge(
+        [this] {
+            // Made for this printing and gone once it closes, so that no hidden dialog is left
+            // among the viewer's windows for a screen reader to find.
+            QPrintDialog PrintDialog1(&Printer(), this);
+            if (PrintDialog1.exec() != QDialog::Accepted) return;
+            PrintDocument(*PrintDialog1.printer());
+        },
+        [this](const QString& text) {
+            if (ShowError) ShowError(text);
+        });
 }
 
 void TForm4::PrintDocument(QPrinter& target) {

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "ui_tform4.h"
@@ -60,7 +61,11 @@ public:
 
     void FormClose();  // the viewer closes: the main window is enabled again
     void N1Click();    // pop-up "Копировать", Ctrl+Ins anywhere in the viewer
-    void N3Click();    // pop-up "Печать", F9 anywhere in the viewer
+    void N3Click();    // pop-up "Печать", F9 anywhere in the viewer; a failed job goes to ShowError
+
+    // Where a failure of the viewer's own handlers is shown: the main window sets the
+    // program's standard error box.
+    std::function<void(const QString&)> ShowError;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

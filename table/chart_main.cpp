@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chart_pdf.h"
-#include "files/file_size_limit.h"
+#include "files/process_start.h"
 #include "table_options.h"
 
 namespace {
@@ -25,7 +25,7 @@ void DropToolkitWarnings(QtMsgType type, const QMessageLogContext& context, cons
 
 int main(int argc, char** argv) {
     using namespace morx::table;
-    morx::ReportFileSizeLimitAsAnError();
+    morx::PrepareProcess();
     const auto options = ReadCommandLine(argc, argv);
     if (!options) return 2;
     if (!options->chartFile) {
