@@ -36,15 +36,19 @@ double TallestLine(const RtfBlockMeasure& block, const RtfParagraphState& paragr
 
 void RtfPartPlanner::AddBlock(const RtfBlockMeasure& block) { paragraph_.append(block); }
 
-void RtfPartPlanner::EndParagraph(const RtfParagraphState& paragraph, int markHalfPoints) {
-    const double width = kNarrowestLine - TwipsToPixels(paragraph.leftTwips + paragraph.rightTwips +
-                                                        std::abs(paragraph.firstLineTwips));
+void RtfPartPlanner::EndParagraph(const RtfParagraphState& paragraph, int markHalfPoints,
+                                  double cellWidthPixels) {
+    const bool inCell = cellWidthPixels >= 0;
+    const double width =
+        (inCell ? cellWidthPixels : kNarrowestLine) -
+        TwipsToPixels(paragraph.leftTwips + paragraph.rightTwips + std::abs(paragraph.firstLineTwips));
     for (qsizetype i = 0; i < paragraph_.size(); ++i) {
         RtfBlockMeasure& block = paragraph_[i];
         block.largestEm = std::max(block.largestEm, EmPixels(markHalfPoints));
         double height = MostLines(block, width) * TallestLine(block, paragraph);
         if (i == 0) height += TwipsToPixels(paragraph.beforeTwips);
         if (i == paragraph_.size() - 1) height += TwipsToPixels(paragraph.afterTwips);
+        if (inCell) height += kMostCellFrame;
         Place(height, block);
     }
     paragraph_.clear();
