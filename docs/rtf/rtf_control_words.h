@@ -28,6 +28,7 @@ enum class RtfWord {
     Ansi,
     AnsiCodePage,
     DefaultFont,
+    Language,  // \deflang, \lang
     FontCharset,
     Red,
     Green,

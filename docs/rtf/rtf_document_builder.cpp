@@ -368,6 +368,7 @@ void RtfDocumentBuilder::OpenBlock(bool continuation, Place place) {
             cursor_ = table_.CellStart(cell_);
             paragraphStart_ = cursor_.block().position();
             paragraphBeganBefore_ = continuation;
+            paragraphAtCellStart_ = true;
             return;
         }
     }
@@ -376,6 +377,7 @@ void RtfDocumentBuilder::OpenBlock(bool continuation, Place place) {
     if (paragraphStart_ < 0) {
         paragraphStart_ = cursor_.block().position();
         paragraphBeganBefore_ = continuation;
+        paragraphAtCellStart_ = false;
     }
 }
 
@@ -545,16 +547,29 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, cons
     const bool hasFirst = !paragraphBeganBefore_;
     const bool hasLast = !pastEnd_;
     const QTextBlock first = document_->findBlock(paragraphStart_);
+    // The toolkit keeps a table cell's format (its borders, spans and background) as the
+    // character format of the mark before the cell's first block: that block's is merged.
+    const auto setMarkFormat = [&](QTextCursor& block) {
+        if (paragraphAtCellStart_ && block.block() == first) {
+            block.mergeBlockCharFormat(CharFormat(mark));
+        } else {
+            block.setBlockCharFormat(CharFormat(mark));
+        }
+    };
     if (first == cursor_.block()) {
         cursor_.setBlockFormat(PieceFormat(format, hasFirst, hasLast));
-        cursor_.setBlockCharFormat(CharFormat(mark));
+        setMarkFormat(cursor_);
         return;
     }
     QTextCursor whole = cursor_;
     whole.setPosition(paragraphStart_, QTextCursor::KeepAnchor);
     whole.setBlockFormat(PieceFormat(format, false, false));
-    whole.setBlockCharFormat(CharFormat(mark));
-    QTextCursor(first).setBlockFormat(PieceFormat(format, hasFirst, false));
+    QTextCursor firstBlock(first);
+    QTextCursor rest = cursor_;
+    rest.setPosition(first.next().position(), QTextCursor::KeepAnchor);
+    rest.setBlockCharFormat(CharFormat(mark));
+    setMarkFormat(firstBlock);
+    firstBlock.setBlockFormat(PieceFormat(format, hasFirst, false));
     cursor_.setBlockFormat(PieceFormat(format, false, hasLast));
 }
 

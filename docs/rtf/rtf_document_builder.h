@@ -128,6 +128,7 @@ private:
     // The written blocks of the paragraph being read, which its mark formats.
     int paragraphStart_ = -1;            // where its first written block starts
     bool paragraphBeganBefore_ = false;  // its first block comes before the written ones
+    bool paragraphAtCellStart_ = false;  // its first written block is a table cell's first
     bool pastEnd_ = false;               // it goes on past the last block asked for
 
     // The table being read. Its blocks are numbered as any others, each cell having at least

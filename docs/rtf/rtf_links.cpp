@@ -45,7 +45,7 @@ QString HyperlinkTarget(const QString& instruction) {
         }
         if (target.isEmpty()) target = word;
     }
-    const QUrl url(target, QUrl::StrictMode);
+    const QUrl url(target);
     return IsOpenableLink(url) ? target : QString();
 }
 

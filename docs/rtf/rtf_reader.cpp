@@ -34,6 +34,7 @@ constexpr qsizetype kMaxTabStops = 64;
 constexpr qsizetype kMaxFontNameLength = 256;
 constexpr int kMaxTwips = 31680;      // 22 inches, the largest page a word processor offers
 constexpr int kMaxHalfPoints = 3276;  // 1638 points
+constexpr int kLanguageRussian = 1049;
 // The text of a field's instruction, a list item's number and a shape property's name are
 // short; what they hold past these is dropped.
 constexpr qsizetype kMaxFieldInstruction = 2048;
@@ -654,6 +655,9 @@ private:
             case RtfWord::AnsiCodePage:
                 SetCodePage(parameter == kCodePageCyrillic ? kCodePageCyrillic : kCodePageLatin);
                 break;
+            case RtfWord::Language:
+                if (parameter == kLanguageRussian) builder_.SetDecimalSeparator(u',');
+                break;
             case RtfWord::DefaultFont:
                 builder_.SetDefaultFont(defaultFont_ = parameter);
                 UpdateTextCodePage();
@@ -1117,10 +1121,11 @@ private:
         fontName_.clear();
     }
 
-    // A Russian document writes decimal commas, which its decimal tab stops line up.
+    // A Russian document writes decimal commas, which its decimal tab stops line up; a
+    // document says it is one by its code page or by its language.
     void SetCodePage(int codePage) {
         codePage_ = codePage;
-        builder_.SetDecimalSeparator(codePage == kCodePageCyrillic ? u',' : u'.');
+        if (codePage == kCodePageCyrillic) builder_.SetDecimalSeparator(u',');
         UpdateTextCodePage();
     }
 

@@ -23,6 +23,8 @@ public:
     // The start of cell `cell` of the row written last; its last cell for a higher number.
     QTextCursor CellStart(int cell) const;
     // The cell is merged into the cell before it or above it: its text is not shown.
+    // (The toolkit keeps a cell's format, spans and all, as the character format of the mark
+    // before the cell's first block: that block's character format is merged, never set.)
     bool MergedAway(int cell) const;
     // Ends the table; the cursor goes to the block after it.
     void End(QTextCursor& cursor);
