@@ -10,8 +10,9 @@ namespace {
 // A table's columns are the distinct cell edges of its rows; a document that keeps moving
 // them goes on in a further table instead of one ever wider...
 constexpr int kMostColumns = 128;
-// ... and so does a table whose rows the next new edge would all have to be rebuilt for.
-constexpr int kMostRowsToSplitAColumn = 2000;
+// The toolkit finds a table's cells again after each change to it, at a cost that grows with
+// the table's cells: a long table goes on in a further table every so many rows.
+constexpr int kMostRows = 200;
 
 qreal TwipsToPixels(int twips) { return twips / 15.0; }
 
@@ -97,14 +98,19 @@ void RtfTableWriter::AddRow(QTextCursor& cursor, const RtfRowDefinition& row, co
         QList<int> all = edges_;
         for (const int edge : edges)
             if (!std::binary_search(edges_.begin(), edges_.end(), edge)) all.append(edge);
-        const bool fits = all.size() - 1 <= kMostColumns &&
-                          (all.size() == edges_.size() || table_->rows() <= kMostRowsToSplitAColumn);
-        if (fits) {
+        if (all.size() - 1 <= kMostColumns && table_->rows() < kMostRows) {
             for (const int edge : edges) AddEdge(edge);
             table_->appendRows(1);
             ++row_;
         } else {
+            // The tables join: the block the toolkit keeps between them takes no height.
             End(cursor);
+            QTextBlockFormat seam;
+            seam.setLineHeight(0, QTextBlockFormat::FixedHeight);
+            cursor.setBlockFormat(seam);
+            QTextCharFormat tiny;
+            tiny.setFontPointSize(1);
+            cursor.setBlockCharFormat(tiny);
         }
     }
     if (!table_) Open(cursor, row, edges);

@@ -17,8 +17,9 @@ namespace morx {
 class RtfTableWriter {
 public:
     bool HasTable() const { return table_ != nullptr; }
-    // Adds a row after the ones written, opening a table at `cursor` when none is open (or when
-    // the row's edges would give the open one more columns than a table may have).
+    // Adds a row after the ones written, opening a table at `cursor` when none is open. A table
+    // that has its most rows, or that the row's edges would give more columns than a table may
+    // have, goes on in a further table right below it.
     void AddRow(QTextCursor& cursor, const RtfRowDefinition& row, const QList<QColor>& colours);
     // The start of cell `cell` of the row written last; its last cell for a higher number.
     QTextCursor CellStart(int cell) const;
