@@ -319,9 +319,16 @@ bool RtfDocumentBuilder::WantsCell() const {
 
 void RtfDocumentBuilder::OpenPendingParagraph() {
     if (!paragraphPending_) {
-        // Text that a table follows without a paragraph mark ends there.
+        // Text that a table follows without a paragraph mark ends there; the empty block a
+        // document that begins with a table has before it is a hairline.
         if (!WantsCell() || (rowOpen_ && cellOpened_)) return;
-        EndBlocks(RtfParagraphState{}, RtfCharState{});
+        RtfParagraphState before;
+        RtfCharState mark;
+        if (measure_.characters == 0) {
+            before.lineSpacing = -1;
+            mark.halfPoints = 2;
+        }
+        EndBlocks(before, mark);
     }
     paragraphPending_ = false;
     continuationPending_ = false;

@@ -103,7 +103,7 @@ void RtfTableWriter::AddRow(QTextCursor& cursor, const RtfRowDefinition& row, co
             table_->appendRows(1);
             ++row_;
         } else {
-            // The tables join: the block the toolkit keeps between them takes no height.
+            // The tables join: the block the toolkit keeps between them is a hairline.
             End(cursor);
             QTextBlockFormat seam;
             seam.setLineHeight(0, QTextBlockFormat::FixedHeight);

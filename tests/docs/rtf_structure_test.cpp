@@ -2,6 +2,7 @@
 // pictures, links, footnotes, raised text, tab stop kinds, page breaks before, backgrounds,
 // capitals, the Symbol font and list items' numbers.
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
@@ -218,6 +219,9 @@ void TestRtfStructure::tableColumnsBordersAndAlignment() {
     const QTextTableCellFormat second = table.cellAt(0, 1).format().toTableCellFormat();
     QCOMPARE(second.leftPadding(), 10.0);  // its own
     QVERIFY(!second.hasProperty(QTextFormat::BackgroundBrush));
+    // The empty block the toolkit keeps before a table that begins the document is a hairline.
+    document.setTextWidth(600);
+    QVERIFY(document.documentLayout()->blockBoundingRect(document.firstBlock()).height() < 3);
     // Each cell's paragraph keeps its own alignment.
     QCOMPARE(table.cellAt(0, 0).firstCursorPosition().blockFormat().alignment(), Qt::AlignHCenter);
     QCOMPARE(table.cellAt(0, 1).firstCursorPosition().blockFormat().alignment(), Qt::AlignRight);
