@@ -19,7 +19,8 @@ constexpr qsizetype kLongWord = 1024;
 
 // The decoded pictures of a document (or of a part) take at most this many bytes.
 constexpr qsizetype kMostPictureBytes = 256 * 1024 * 1024;
-// The notes keep at most this much text; what a document's notes hold past it is not shown.
+// The notes keep at most this much text, paragraph marks counted; what a document's notes hold
+// past it is not shown.
 constexpr qsizetype kMostNoteCharacters = 1024 * 1024;
 
 bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == QChar::LineSeparator; }
@@ -189,13 +190,21 @@ void RtfDocumentBuilder::AppendPicture(const RtfPicture& picture, const RtfCharS
                  std::max(size.height() / kTallestFontLine, size.width() / kWidestCharacter));
     wordLength_ = 0;
     ++measure_.runs;
-    if (!Writing()) return;
-    QTextImageFormat format;
-    format.merge(CharFormat(state));
-    format.setName(PictureName(picture, size));
-    format.setWidth(size.width());
-    format.setHeight(size.height());
-    cursor_.insertImage(format);
+    if (Writing()) {
+        QTextImageFormat format;
+        format.merge(CharFormat(state));
+        format.setName(PictureName(picture, size));
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+        cursor_.insertImage(format);
+    }
+    // A line may break after a picture: a paragraph of many goes on in a further block as
+    // one of many words does.
+    if (measure_.characters >= kLongBlock || MostSingleSpacedHeight(measure_) >= kTallestBlock) {
+        continuationPending_ = true;
+        endedBlock_ = measure_;
+        measure_ = {};
+    }
 }
 
 QString RtfDocumentBuilder::PictureName(const RtfPicture& picture, QSizeF size) {
@@ -226,6 +235,8 @@ QString RtfDocumentBuilder::PictureName(const RtfPicture& picture, QSizeF size) 
 void RtfDocumentBuilder::EndParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark,
                                       bool pageBreakAfter) {
     if (collectingNote_) {
+        if (noteCharacters_ >= kMostNoteCharacters) return;
+        ++noteCharacters_;  // a mark counts as a character
         RtfParagraphState note = paragraph;
         note.inTable = false;
         note.pageBreakBefore = false;

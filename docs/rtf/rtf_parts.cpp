@@ -10,6 +10,8 @@ namespace {
 constexpr double kNarrowestLine = 480;
 
 constexpr qsizetype kMostPartBlocks = 50'000;
+// A table cell costs the layout as much as several plain blocks.
+constexpr qsizetype kCellBlocks = 16;
 constexpr qsizetype kMostPartCharacters = 4'000'000;
 constexpr qsizetype kMostPartRuns = 100'000;
 
@@ -49,15 +51,15 @@ void RtfPartPlanner::EndParagraph(const RtfParagraphState& paragraph, int markHa
         if (i == 0) height += TwipsToPixels(paragraph.beforeTwips);
         if (i == paragraph_.size() - 1) height += TwipsToPixels(paragraph.afterTwips);
         if (inCell) height += kMostCellFrame;
-        Place(height, block);
+        Place(height, block, inCell ? kCellBlocks : 1);
     }
     paragraph_.clear();
 }
 
-void RtfPartPlanner::Place(double height, const RtfBlockMeasure& block) {
+void RtfPartPlanner::Place(double height, const RtfBlockMeasure& block, qsizetype weight) {
     const bool full =
         partBlocks_ > 0 &&
-        (partBlocks_ + 1 > kMostPartBlocks || partCharacters_ + block.characters > kMostPartCharacters ||
+        (partBlocks_ + weight > kMostPartBlocks || partCharacters_ + block.characters > kMostPartCharacters ||
          partRuns_ + block.runs > kMostPartRuns || partHeight_ + height > kTallestPart);
     if (full) {
         starts_.append(blocks_);
@@ -65,7 +67,7 @@ void RtfPartPlanner::Place(double height, const RtfBlockMeasure& block) {
         partHeight_ = 0;
     }
     ++blocks_;
-    ++partBlocks_;
+    partBlocks_ += weight;
     partCharacters_ += block.characters;
     partRuns_ += block.runs;
     partHeight_ += height;

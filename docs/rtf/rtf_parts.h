@@ -84,13 +84,14 @@ public:
     const QList<qsizetype>& PartStarts() const { return starts_; }
 
 private:
-    void Place(double height, const RtfBlockMeasure& block);
+    // `weight`: how many plain blocks the block counts as.
+    void Place(double height, const RtfBlockMeasure& block, qsizetype weight);
 
     QList<RtfBlockMeasure> paragraph_;  // the blocks of the paragraph being read
     qsizetype blocks_ = 0;              // the blocks placed so far
     QList<qsizetype> starts_{0};
     // What the current part holds.
-    qsizetype partBlocks_ = 0;
+    qsizetype partBlocks_ = 0;  // in plain blocks' worth
     qsizetype partCharacters_ = 0;
     qsizetype partRuns_ = 0;
     double partHeight_ = 0;

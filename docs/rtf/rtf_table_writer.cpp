@@ -10,9 +10,12 @@ namespace {
 // A table's columns are the distinct cell edges of its rows; a document that keeps moving
 // them goes on in a further table instead of one ever wider...
 constexpr int kMostColumns = 128;
-// The toolkit finds a table's cells again after each change to it, at a cost that grows with
-// the table's cells: a long table goes on in a further table every so many rows.
-constexpr int kMostRows = 200;
+// The toolkit finds a table's cells again after each change to it, and lays a table out, at a
+// cost that grows faster than the table's cells: a long table goes on in a further table once
+// it has so many cells, and a table whose rows keep splitting its columns, each split merging
+// cells in every row, after so many splits.
+constexpr int kMostCells = 1000;
+constexpr int kMostColumnSplits = 32;
 
 qreal TwipsToPixels(int twips) { return twips / 15.0; }
 
@@ -98,7 +101,9 @@ void RtfTableWriter::AddRow(QTextCursor& cursor, const RtfRowDefinition& row, co
         QList<int> all = edges_;
         for (const int edge : edges)
             if (!std::binary_search(edges_.begin(), edges_.end(), edge)) all.append(edge);
-        if (all.size() - 1 <= kMostColumns && table_->rows() < kMostRows) {
+        const qsizetype added = all.size() - edges_.size();
+        if (all.size() - 1 <= kMostColumns && (table_->rows() + 1) * (all.size() - 1) <= kMostCells &&
+            splits_ + added <= kMostColumnSplits) {
             for (const int edge : edges) AddEdge(edge);
             table_->appendRows(1);
             ++row_;
@@ -158,6 +163,7 @@ void RtfTableWriter::Open(QTextCursor& cursor, const RtfRowDefinition& row, cons
     if (row.alignment == RtfAlignment::Left) format.setLeftMargin(TwipsToPixels(std::max(row.leftTwips, 0)));
     table_ = cursor.insertTable(1, static_cast<int>(edges_.size() - 1), format);
     row_ = 0;
+    splits_ = 0;
     SetColumnWidths();
 }
 
@@ -167,6 +173,7 @@ void RtfTableWriter::AddEdge(int edge) {
     const int index = static_cast<int>(at - edges_.begin());
     const int columns = static_cast<int>(edges_.size() - 1);
     edges_.insert(index, edge);
+    ++splits_;
     if (index == 0) {
         table_->insertColumns(0, 1);  // a column left of every row so far: empty in them
     } else if (index > columns) {

@@ -18,8 +18,8 @@ class RtfTableWriter {
 public:
     bool HasTable() const { return table_ != nullptr; }
     // Adds a row after the ones written, opening a table at `cursor` when none is open. A table
-    // that has its most rows, or that the row's edges would give more columns than a table may
-    // have, goes on in a further table right below it.
+    // that has its most rows, or that the row's edges would give more columns or more new
+    // edges than a table may have, goes on in a further table right below it.
     void AddRow(QTextCursor& cursor, const RtfRowDefinition& row, const QList<QColor>& colours);
     // The start of cell `cell` of the row written last; its last cell for a higher number.
     QTextCursor CellStart(int cell) const;
@@ -38,6 +38,7 @@ private:
     QTextTable* table_ = nullptr;
     QList<int> edges_;  // the table's column edges in twips, ascending
     int row_ = -1;
+    int splits_ = 0;  // the edges added to the table after its first row
     struct Cell {
         int firstColumn = 0;
         bool mergedAway = false;
