@@ -167,6 +167,13 @@ void TestRtfStructure::tables_data() {
         << QByteArray(
                R"({\rtf1\trowd\clvmgf\cellx2000\cellx4000\pard\intbl a\cell b\cell\row\trowd\clvmrg\cellx2000\cellx4000\pard\intbl\cell c\cell\row\pard f})")
         << QStringList{"a (2x1)", "b", "c"} << "f";
+    // Word defines each row again, in a group, before its end.
+    QTest::newRow("Word: the row defined again before its end")
+        << QByteArray(
+               R"({\rtf1\trowd\irow0\trgaph108\trleft-108\clbrdrt\brdrs\brdrw10 \cellx4680\clbrdrt\brdrs\brdrw10 \cellx9468)"
+               R"(\pard\plain\ql\intbl{a}\cell\pard\intbl{b}\cell\pard\plain\intbl{\trowd\irow0\trgaph108\trleft-108)"
+               R"(\cellx4680\cellx9468\row}\pard\plain after\par})")
+        << QStringList{"a", "b"} << "after";
     QTest::newRow("a row without cell edges reads as columns")
         << QByteArray(R"({\rtf1\trowd a\cell b\cell\row c})") << QStringList{} << "a\tb\t";
 }
@@ -268,6 +275,13 @@ void TestRtfStructure::pictures_data() {
         << "{\\rtf1 {\\*\\shppict{\\pict\\pngblip " + png +
                "}}{\\nonshppict{\\pict\\wmetafile8\\picw100\\pich100 0100}}}"
         << 1 << QSizeF(8, 4) << blue;
+    QTest::newRow("Word: shppict with its properties and picture id")
+        << "{\\rtf1 {\\*\\shppict{\\pict{\\*\\picprop\\shplid1025{\\sp{\\sn shapeType}{\\sv "
+           "75}}}\\picscalex100\\picscaley100"
+           "\\piccropl0\\picw2646\\pich1323\\picwgoal1500\\pichgoal750\\pngblip\\bliptag255{\\*\\blipuid "
+           "00ff}" +
+               png + "}}{\\nonshppict{\\pict\\wmetafile8\\picwgoal1500\\pichgoal750 0100}}}"
+        << 1 << QSizeF(100, 50) << blue;
     QTest::newRow("a metafile gives way to the nonshppict copy")
         << "{\\rtf1 {\\*\\shppict{\\pict\\emfblip\\picwgoal1500\\pichgoal750 "
            "0100}}\r\n{\\nonshppict{\\pict\\pngblip\\picwgoal1500\\pichgoal750 " +
@@ -326,6 +340,9 @@ void TestRtfStructure::links_data() {
     QTest::newRow("http with a tooltip")
         << QByteArray(R"(HYPERLINK "http://x.example/" \\o "tip")") << "http://x.example/";
     QTest::newRow("mailto") << QByteArray(R"({HYPERLINK "mailto:a@x.example"})") << "mailto:a@x.example";
+    QTest::newRow("Word: with its data field")
+        << QByteArray(R"({\rtlch HYPERLINK "https://x.example/" }{\rtlch {\*\datafield 00d0c9ea79f9bace}})")
+        << "https://x.example/";
     QTest::newRow("unquoted") << QByteArray(R"(HYPERLINK https://x.example/)") << "https://x.example/";
     QTest::newRow("a file is not a link") << QByteArray(R"(HYPERLINK "file:///etc/passwd")") << QString();
     QTest::newRow("a program is not a link")
