@@ -10,10 +10,10 @@
 
 #include "app/program_style.h"
 #include "docs/program_title.h"
+#include "files/file_size_limit.h"
 #include "resources/bundled_picture.h"
 #include "resources/font_substitutions.h"
 #include "resources/window_look.h"
-#include "settings/file_size_limit.h"
 
 namespace morx {
 

@@ -3,12 +3,16 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "app/designation_match_delegate.h"
 #include "app/hint_switch.h"
+#include "app/match_list_accessible.h"
 #include "calc/catalogue.h"
+#include "reference/iso_analogues.h"
 #include "resources/window_look.h"
 #include "resources/window_placement.h"
 
@@ -17,24 +21,28 @@ namespace morx {
 namespace {
 
 constexpr int kVisibleRows = 10;
-constexpr int kCellPadding = 16;  // both sides of a cell's text, with room for the style's margins
+constexpr int kCellPadding = 16;        // both sides of a cell's text, with room for the style's margins
+constexpr int kMinimumListWidth = 320;  // the designation, ISO and reading columns at the least
+constexpr int kLeastRows = 3;           // rows the list shows when the dialog is made its smallest
 
 }  // namespace
 
 DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* parent) : QDialog(parent) {
+    MatchListAccessible::Install();
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    DesignationEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 /]*")), DesignationEdit));
+    // The marking as stamped: letters of both alphabets, digits and what stands between the parts.
+    DesignationEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9A-Za-zА-Яа-яЁё /.+\\-]*")), DesignationEdit));
     MatchList->setModel(&matches_);
     MatchList->setItemDelegate(new DesignationMatchDelegate(MatchList));
     MatchList->header()->setSectionsMovable(false);
     MatchList->header()->setStretchLastSection(false);
     FitColumns();
+    DesignationLabel->setWordWrap(true);
     KeysLabel->setWordWrap(true);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();  // the final size, before it is centred
+    FitScreen();
 
     hints_ = new HintSwitch({DesignationEdit, MatchList, MatchList->viewport()}, this);
     hints_->SetShown(hintsShown);
@@ -65,7 +73,16 @@ void DesignationFinderDialog::FitColumns() {
     };
     for (const CatalogueNode& node : Catalogue()) {
         if (!node.series) continue;
-        widen({"00000 / 000", node.index, 888, false});  // the longest designation and bore texts
+        // The longest designation and bore texts; the reading column as wide as its usual
+        // longest lines, a longer one is cut short with "…" and read in full by screen readers.
+        widen({"00000 / 000", node.index, 888, false, "", MarkingSystem::Iso,
+               "суффикс 2RS1: уплотнения не учтены: в каталоге нет, показан подшипник тех же размеров"});
+        widen({"", node.index, 888, false, "", MarkingSystem::Gost,
+               "класс 76-, исполнение 18…: уплотнения не учтены: в каталоге нет, показан подшипник тех же "
+               "размеров"});
+    }
+    for (const IsoAnalogue& row : IsoAnalogues()) {  // the longest ISO designations of each family
+        for (const std::int32_t d : {495, 500}) widen({"", 0, d, false, IsoAnalogueName(row, d)});
     }
     int total = 0;
     for (int column = 0; column < Column::ColumnCount; ++column) {
@@ -73,12 +90,32 @@ void DesignationFinderDialog::FitColumns() {
         total += widths[column] + kCellPadding;
     }
     const int frame = 2 * MatchList->frameWidth();
-    MatchList->setFixedWidth(total + frame + MatchList->verticalScrollBar()->sizeHint().width());
     matches_.SetMatches({{"7208", 56, 40, true}});  // a two-line row to measure
-    const int rowHeight = MatchList->sizeHintForRow(0);
+    rowHeight_ = MatchList->sizeHintForRow(0);
     matches_.SetMatches({});
-    matches_.SetRowHeight(rowHeight);
-    MatchList->setFixedHeight(MatchList->header()->sizeHint().height() + kVisibleRows * rowHeight + frame);
+    matches_.SetRowHeight(rowHeight_);
+    MatchList->setFixedSize(total + frame + MatchList->verticalScrollBar()->sizeHint().width(),
+                            MatchList->header()->sizeHint().height() + kVisibleRows * rowHeight_ + frame);
+}
+
+// As large as the list's columns and rows want, but never larger than the screen it opens on:
+// at a large scale factor or on a small screen the list scrolls instead, and the user may resize.
+void DesignationFinderDialog::FitScreen() {
+    layout()->activate();
+    const QSize natural = sizeHint();  // the list at the size its columns and rows want
+    const QSize wanted = MatchList->minimumSize();
+    MatchList->setMinimumSize(std::min(wanted.width(), kMinimumListWidth),
+                              MatchList->header()->sizeHint().height() + kLeastRows * rowHeight_);
+    MatchList->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize room = natural;
+    if (const QScreen* screen = this->screen()) {
+        // The frame and the title bar stand outside the client area.
+        const int frame = 2 * (style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4);
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight) + frame;
+        room = natural.boundedTo(screen->availableGeometry().size() - QSize(frame, title));
+    }
+    layout()->activate();
+    resize(room.expandedTo(minimumSizeHint()));
 }
 
 int DesignationFinderDialog::HighlightedRow() const {
@@ -87,7 +124,12 @@ int DesignationFinderDialog::HighlightedRow() const {
 }
 
 void DesignationFinderDialog::DesignationEditChange() {
-    matches_.SetMatches(FindDesignations(DesignationEdit->text().toStdString()));
+    DesignationSearch search = SearchDesignations(DesignationEdit->text().toStdString());
+    const bool typed = !DesignationEdit->text().trimmed().isEmpty();
+    NotFoundLabel->setText(search.matches.empty() && typed ? QStringLiteral("Подшипник не найден: ") +
+                                                                 QString::fromStdString(search.notFound)
+                                                           : QString());
+    matches_.SetMatches(std::move(search.matches));
     // Centred, so that the rows around the highlight stay in view, greyed ones above it too.
     Highlight(matches_.ChoosableRow(0, 1), QAbstractItemView::PositionAtCenter);
 }

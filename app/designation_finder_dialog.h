@@ -40,10 +40,12 @@ private:
     void Highlight(int row, QAbstractItemView::ScrollHint scroll);
     void Choose(int row);
     void FitColumns();
+    void FitScreen();
 
     DesignationMatchModel matches_;
     HintSwitch* hints_;
     std::optional<DesignationMatch> chosen_;
+    int rowHeight_ = 0;
 };
 
 }  // namespace morx

@@ -49,8 +49,15 @@ void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(group, role));
     painter->setClipRect(area);
+    const int room = area.width() - 2 * margin;
     for (const QStaticText& line : lines) {
-        painter->drawStaticText(area.left() + margin, top, line);
+        if (line.size().width() <= room) {
+            painter->drawStaticText(area.left() + margin, top, line);
+        } else {  // longer than its column: cut short, the full text is the cell's own
+            const QString cut = cell.fontMetrics.elidedText(line.text(), Qt::ElideRight, room);
+            painter->drawText(QRect(area.left() + margin, top, room, lineHeight),
+                              Qt::AlignLeft | Qt::AlignTop, cut);
+        }
         top += lineHeight;
     }
     painter->restore();

@@ -23,6 +23,17 @@ QString DesignationMatchModel::CellText(const DesignationMatch& match, Column co
     switch (column) {
         case DesignationColumn:
             return QString::fromStdString(match.designation);
+        case IsoColumn:
+            return QString::fromStdString(match.iso);
+        case ReadColumn: {  // the system, and what its reading set aside, the note on a line of its own
+            QString read =
+                match.readAs == MarkingSystem::Gost ? QStringLiteral("ГОСТ") : QStringLiteral("ISO");
+            QString aside = QString::fromStdString(match.setAside);
+            const QString note = QStringLiteral(": в каталоге нет, ");
+            const qsizetype noteAt = aside.indexOf(note);
+            if (noteAt >= 0) aside = aside.left(noteAt) + u'\n' + aside.mid(noteAt + 2);
+            return aside.isEmpty() ? read : read + QStringLiteral(", ") + aside;
+        }
         case BearingColumn: {  // a type without series under it is its own series: one line
             const QString type = QString::fromUtf8(TypeCaption(series));
             return series.level > 1 ? type + u'\n' + QString::fromUtf8(series.caption) : type;
@@ -48,6 +59,8 @@ int DesignationMatchModel::columnCount(const QModelIndex& parent) const {
 QVariant DesignationMatchModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::SizeHintRole && rowHeight_ > 0) return QSize(-1, rowHeight_);
+    if (role == Qt::AccessibleDescriptionRole && !Match(index.row()).inRange)
+        return QStringLiteral("нельзя выбрать: нет данных для расчета");
     if (role != Qt::DisplayRole) return {};
     return CellText(Match(index.row()), static_cast<Column>(index.column()));
 }
@@ -57,6 +70,10 @@ QVariant DesignationMatchModel::headerData(int section, Qt::Orientation orientat
     switch (section) {
         case DesignationColumn:
             return QStringLiteral("Обозначение");
+        case IsoColumn:
+            return QStringLiteral("ISO");
+        case ReadColumn:
+            return QStringLiteral("Прочитано");
         case BearingColumn:
             return QStringLiteral("Тип и серия подшипника");
         case DiameterColumn:

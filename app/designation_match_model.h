@@ -1,7 +1,8 @@
 #pragma once
-// The finder's matches as the rows of its list: the designation, the bearing (its type over
-// its series, two lines) and the bore. A row whose bore lies outside its series' range cannot
-// be chosen and is drawn greyed.
+// The finder's matches as the rows of its list: the designation, its ISO analogue, how the
+// marking was read (the system over what was set aside), the bearing (its type over its series)
+// and the bore. A row whose bore lies outside its series' range cannot be chosen and is drawn
+// greyed; screen readers get the reason as the row's description.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -12,7 +13,7 @@ namespace morx {
 
 class DesignationMatchModel : public QAbstractTableModel {
 public:
-    enum Column { DesignationColumn, BearingColumn, DiameterColumn, ColumnCount };
+    enum Column { DesignationColumn, IsoColumn, ReadColumn, BearingColumn, DiameterColumn, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -41,3 +41,16 @@ function(morx_add_gtest module thing)
   # Listing the tests may first start Wine for the Windows build, which takes seconds.
   gtest_discover_tests(${target} TEST_PREFIX "${module}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${environment})
 endfunction()
+
+# morx_add_command_test(<module> <thing> COMMAND <program> <argument>... [TIMEOUT <seconds>])
+#
+# A check that is a whole program or script (the installers, the packaged folder, the committed
+# pictures), run as the CTest test <module>.<thing>.
+function(morx_add_command_test module thing)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "COMMAND")
+  morx_check_helper_arguments(${module}.${thing} "${arg_UNPARSED_ARGUMENTS}" "")
+  add_test(NAME ${module}.${thing} COMMAND ${arg_COMMAND})
+  if(arg_TIMEOUT)
+    set_tests_properties(${module}.${thing} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
+endfunction()

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +16,7 @@
 
 #include "docs/rtf/rtf_links.h"
 #include "docs/rtf/rtf_reader.h"
+#include "files/regular_file_read.h"
 #include "resources/window_look.h"
 
 namespace morx {
@@ -32,15 +32,21 @@ std::string Named(const QString& fileName, const std::string& text) {
     return QStringLiteral("«%1»: ").arg(fileName).toStdString() + text;
 }
 
-QByteArray ReadFile(const QString& path, const QString& fileName) {
-    if (QFileInfo(path).isDir()) throw std::runtime_error(Named(fileName, "это папка, а не документ"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(Named(fileName, file.errorString().toStdString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(Named(fileName, file.errorString().toStdString()));
-    return bytes;
+// Only a regular file is read, and only up to the largest document the reader takes: a pipe
+// in the document's place would stop the program, and a link to a device or a huge file
+// would fill its memory.
+QByteArray ReadDocument(const QString& path, const QString& fileName) {
+    try {
+        return ReadRegularFile(path, kMaxRtfBytes);
+    } catch (const FileReadRefused& refused) {
+        const char* noun = PathKindNoun(refused.kind);
+        throw std::runtime_error(Named(fileName, noun ? std::string("это ") + noun + ", а не документ"
+                                                      : std::string("это не обычный файл")));
+    } catch (const FileTooLarge&) {
+        throw RtfError(Named(fileName, RtfTooLargeText()));
+    } catch (const FileReadError& error) {
+        throw std::runtime_error(Named(fileName, error.what()));
+    }
 }
 
 // Reads part `part` of the document whose parts begin at `starts` (the last part runs to
@@ -123,7 +129,7 @@ void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QS
     if (!QFileInfo::exists(path)) return;
 
     // Read and parse first: a failure leaves the main window usable and the viewer as it was.
-    QByteArray rtf = ReadFile(path, fileName);
+    QByteArray rtf = ReadDocument(path, fileName);
     QList<qsizetype> starts;
     auto document = NewDocument();
     try {

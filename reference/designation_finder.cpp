@@ -5,60 +5,196 @@
 #include "calc/catalogue.h"
 #include "reference/designation_table.h"
 #include "reference/designations.h"
+#include "reference/iso_analogues.h"
 
 namespace morx {
 namespace {
 
+// One designation of the table with what the finder compares it by.
+struct Entry {
+    DesignationMatch match;  // as found by its GOST designation
+    std::string compact;     // the designation without blanks: "20979/950"
+    const IsoAnalogue* iso;  // nullptr when the family has no ISO analogue
+    std::string isoBasic;    // without the family suffix: "NU2207"; empty without an analogue
+};
+
 std::string WithoutBlanks(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char c : text)
-        if (c != ' ') compact.push_back(c);
+    std::string compact(text);
+    std::erase(compact, ' ');
     return compact;
 }
 
-bool IsQueryText(std::string_view query) {
-    return query.size() <= kMaxDesignationQuery && std::all_of(query.begin(), query.end(), [](char c) {
-               return (c >= '0' && c <= '9') || c == ' ' || c == '/';
-           });
+// Every designation of the table in catalogue order, then by d, twin rules of one node and
+// bore in line order; built once, since the finder runs at every keystroke.
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> all;
+        for (const DesignationRule& rule : DesignationRules()) {
+            const CatalogueNode& series = Catalogue()[rule.node];
+            const IsoAnalogue* iso = FindIsoAnalogueOfGost(rule.prefix);
+            rule.diameters.ForEach([&](std::int32_t d) {
+                Entry entry{{std::string(rule.prefix) + BoreCode(d), rule.node, d,
+                             series.dMin <= d && d <= series.dMax},
+                            {},
+                            iso,
+                            {}};
+                entry.compact = WithoutBlanks(entry.match.designation);
+                if (iso) {
+                    entry.match.iso = IsoAnalogueName(*iso, d);
+                    entry.isoBasic = IsoBasicDesignation(*iso, d);
+                }
+                all.push_back(std::move(entry));
+            });
+        }
+        std::stable_sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) {
+            return a.match.node != b.match.node ? a.match.node < b.match.node : a.match.d < b.match.d;
+        });
+        return all;
+    }();
+    return entries;
 }
 
-bool ByCatalogueThenBore(const DesignationMatch& a, const DesignationMatch& b) {
-    return a.node != b.node ? a.node < b.node : a.d < b.d;
+constexpr const char* kSameDimensions = "в каталоге нет, показан подшипник тех же размеров";
+
+// What a reading set aside, as the row shows it: the class, the other suffixes, and last the
+// shields or seals that were not taken into account.
+std::string SetAsideText(const MarkingReading& reading, bool closureIgnored) {
+    std::vector<std::string> parts;
+    if (!reading.accuracyClass.empty()) parts.push_back("класс " + reading.accuracyClass);
+    if (!reading.suffixes.empty()) {
+        std::string list = reading.suffixes.size() == 1 ? "суффикс " : "суффиксы ";
+        for (std::size_t i = 0; i < reading.suffixes.size(); ++i)
+            list.append(i ? ", " : "").append(reading.suffixes[i]);
+        parts.push_back(list);
+    }
+    if (closureIgnored) {
+        const bool seals = reading.closure == Closure::Seals;
+        const std::string what = seals ? "уплотнения не учтены" : "защитные шайбы не учтены";
+        parts.push_back(reading.system == MarkingSystem::Iso
+                            ? "суффикс " + reading.closureText + ": " + what + ": " + kSameDimensions
+                            : "исполнение " + reading.closureText + "…: " + what + ": " + kSameDimensions);
+    }
+    std::string text;
+    for (const std::string& part : parts) text.append(text.empty() ? "" : ", ").append(part);
+    return text;
+}
+
+// The entries that one reading names, exactly and beginning with it, in catalogue order.
+struct Hit {
+    const Entry* entry;
+    bool closureIgnored;  // the open bearing of a shielded or sealed marking's size
+};
+struct Found {
+    const MarkingReading* reading;
+    std::vector<Hit> exact, begins;
+};
+
+Found SearchGost(const MarkingReading& reading) {
+    Found found{&reading, {}, {}};
+    for (const Entry& entry : Entries())
+        if (entry.compact == reading.basic) found.exact.push_back({&entry, false});
+    // A shielded or sealed bearing that the catalogue does not hold: the open one of its size.
+    if (found.exact.empty() && !reading.openBasic.empty()) {
+        for (const Entry& entry : Entries())
+            if (entry.compact == reading.openBasic) found.exact.push_back({&entry, true});
+    }
+    if (!reading.suffixed) {
+        for (const Entry& entry : Entries())
+            if (entry.compact.size() > reading.basic.size() && entry.compact.starts_with(reading.basic))
+                found.begins.push_back({&entry, false});
+    }
+    return found;
+}
+
+// The family suffix an ISO reading asks for: an angular contact series without one is 40°.
+std::string IsoFamilyOf(const MarkingReading& reading) {
+    if (reading.family.empty() && IsIsoAngularContactSeries(IsoSeriesOf(reading.basic))) return "B";
+    return reading.family;
+}
+
+Found SearchIso(const MarkingReading& reading) {
+    Found found{&reading, {}, {}};
+    if (reading.sleeve) return found;  // no family of the catalogue sits on a sleeve
+    const std::string family = IsoFamilyOf(reading);
+    auto exactly = [&](std::string_view wanted, bool closureIgnored) {
+        for (const Entry& entry : Entries())
+            if (entry.iso && entry.isoBasic == reading.basic && entry.iso->isoFamily == wanted)
+                found.exact.push_back({&entry, closureIgnored});
+    };
+    exactly(family, reading.closure == Closure::Seals);
+    // Shields of a size that the catalogue's shielded families do not hold: the open bearing.
+    if (found.exact.empty() && reading.closure == Closure::Shields) exactly("", true);
+    if (!reading.suffixed) {
+        for (const Entry& entry : Entries()) {
+            if (!entry.iso || !entry.isoBasic.starts_with(reading.basic)) continue;
+            if (entry.isoBasic == reading.basic && entry.iso->isoFamily == family) continue;  // exact
+            found.begins.push_back({&entry, false});
+        }
+    }
+    return found;
+}
+
+// Whether a designation of the table has this prefix and any bore code after it.
+bool IsGostFamily(std::string_view basic) {
+    for (const DesignationRule& rule : DesignationRules()) {
+        if (!basic.starts_with(rule.prefix)) continue;
+        const std::string_view code = basic.substr(rule.prefix.size());
+        const bool slashForm = code.size() == 4 && code.front() == '/';
+        const bool twoDigits = code.size() == 2 && code.find('/') == std::string_view::npos;
+        if (slashForm || twoDigits) return true;
+    }
+    return false;
+}
+
+std::string NotFoundReason(const std::vector<MarkingReading>& readings) {
+    if (readings.empty()) return "обозначение не прочитано";
+    bool bore = false, tapered = false, sleeve = false;
+    for (const MarkingReading& reading : readings) {
+        if (reading.system == MarkingSystem::Gost) {
+            bore = bore || IsGostFamily(reading.basic) ||
+                   (!reading.openBasic.empty() && IsGostFamily(reading.openBasic));
+        } else {
+            sleeve = sleeve || reading.sleeve;
+            const std::string family = IsoFamilyOf(reading);
+            tapered = tapered || family.find('K') != std::string::npos;
+            bore = bore || FindIsoAnalogueOfIso(IsoSeriesOf(reading.basic), family) ||
+                   (reading.closure != Closure::Open && FindIsoAnalogueOfIso(IsoSeriesOf(reading.basic), ""));
+        }
+    }
+    if (bore) return "в серии нет подшипника этого диаметра";
+    if (sleeve) return "на втулке: такого исполнения в каталоге нет";
+    if (tapered) return "коническое отверстие: такого исполнения в каталоге нет";
+    return "серия не известна каталогу";
 }
 
 }  // namespace
 
-std::vector<DesignationMatch> FindDesignations(std::string_view query) {
-    if (!IsQueryText(query)) return {};
-    const std::string wanted = WithoutBlanks(query);
-    if (wanted.empty()) return {};
+DesignationSearch SearchDesignations(std::string_view marking) {
+    const std::vector<MarkingReading> readings = ReadMarking(marking);
+    std::vector<Found> found;
+    for (const MarkingReading& reading : readings)
+        found.push_back(reading.system == MarkingSystem::Gost ? SearchGost(reading) : SearchIso(reading));
+    DesignationSearch search;
+    std::vector<bool> listed(Entries().size());  // a bearing that both readings name is listed once
+    auto take = [&](const Found& from, const std::vector<Hit>& hits) {
+        for (const Hit& hit : hits) {
+            const auto index = static_cast<std::size_t>(hit.entry - Entries().data());
+            if (listed[index]) continue;
+            listed[index] = true;
+            DesignationMatch match = hit.entry->match;
+            match.readAs = from.reading->system;
+            match.setAside = SetAsideText(*from.reading, hit.closureIgnored);
+            search.matches.push_back(std::move(match));
+        }
+    };
+    for (const Found& reading : found) take(reading, reading.exact);
+    for (const Found& reading : found) take(reading, reading.begins);
+    if (search.matches.empty()) search.notFound = NotFoundReason(readings);
+    return search;
+}
 
-    std::vector<DesignationMatch> exact, begins;
-    for (const DesignationRule& rule : DesignationRules()) {
-        // A designation is the prefix followed by the bore code: the query either ends within
-        // the prefix (every bore of the rule begins with it) or runs on into the bore code.
-        const bool withinPrefix = wanted.size() <= rule.prefix.size();
-        if (withinPrefix ? !rule.prefix.starts_with(wanted)
-                         : !std::string_view(wanted).starts_with(rule.prefix))
-            continue;
-        const std::string_view codeWanted =
-            std::string_view(wanted).substr(std::min(wanted.size(), rule.prefix.size()));
-        const CatalogueNode& series = Catalogue()[rule.node];
-        rule.diameters.ForEach([&](std::int32_t d) {
-            const std::string code = BoreCode(d);
-            const std::string compactCode = WithoutBlanks(code);
-            if (!std::string_view(compactCode).starts_with(codeWanted)) return;
-            std::vector<DesignationMatch>& group = compactCode.size() == codeWanted.size() ? exact : begins;
-            group.push_back(
-                {std::string(rule.prefix) + code, rule.node, d, series.dMin <= d && d <= series.dMax});
-        });
-    }
-    // The rules stand node by node; sorting keeps each node's rules in line order at one bore.
-    std::stable_sort(exact.begin(), exact.end(), ByCatalogueThenBore);
-    std::stable_sort(begins.begin(), begins.end(), ByCatalogueThenBore);
-    exact.insert(exact.end(), std::make_move_iterator(begins.begin()), std::make_move_iterator(begins.end()));
-    return exact;
+std::vector<DesignationMatch> FindDesignations(std::string_view marking) {
+    return SearchDesignations(marking).matches;
 }
 
 }  // namespace morx

@@ -1,12 +1,15 @@
 #pragma once
-// The designation table read the other way round: from the designation stamped on a ring
-// to the series node and bore d that the designation line writes it for.
+// The designation table read the other way round: from the marking stamped on a ring to the
+// series node and bore d that the designation line writes it for. The marking is read as GOST
+// and as ISO (marking_reader.h); where both readings name a catalogue bearing, both are listed.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "reference/marking_reader.h"
 
 namespace morx {
 
@@ -15,15 +18,30 @@ struct DesignationMatch {
     std::int32_t node;        // NodeIndex of the series
     std::int32_t d;           // bore diameter, mm
     bool inRange;             // d lies in the node's diameter range, so the Result command computes
+    // The ISO designation of this catalogue bearing ("6204-2Z"), marked "(аналог)" when it is the
+    // nearest by contact angle only; empty when it has none.
+    std::string iso = {};
+    MarkingSystem readAs = MarkingSystem::Gost;  // how the marking was read to find it
+    std::string setAside = {};  // what the reading set aside: "класс 6-, суффикс С9"; empty: nothing
+};
+
+// The bearings a marking names, or why it names none.
+struct DesignationSearch {
+    std::vector<DesignationMatch> matches;
+    std::string notFound;  // why nothing was found: "серия не известна каталогу"; empty when found
 };
 
 // Longer queries find nothing.
-inline constexpr std::size_t kMaxDesignationQuery = 32;
+inline constexpr std::size_t kMaxDesignationQuery = kMaxMarkingLength;
 
-// The designations that equal the query, then those that begin with it; each group in
-// catalogue order, then by d (twin rules of one node and bore in line order). Blanks are
-// ignored on both sides. A query that is empty, longer than kMaxDesignationQuery or holds
-// anything but digits, blanks and "/" finds nothing.
-std::vector<DesignationMatch> FindDesignations(std::string_view query);
+// The designations that the marking names exactly, then, while it is typed and nothing follows
+// its basic designation, those that begin with it: the GOST reading before the ISO reading, each
+// group in catalogue order, then by d (twin rules of one node and bore in line order). A bearing
+// that both readings name is listed once, as GOST read it. A marking that reads as neither
+// system, or longer than kMaxDesignationQuery characters, finds nothing.
+DesignationSearch SearchDesignations(std::string_view marking);
+
+// The matches of SearchDesignations alone.
+std::vector<DesignationMatch> FindDesignations(std::string_view marking);
 
 }  // namespace morx

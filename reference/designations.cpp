@@ -1,6 +1,7 @@
 #include "reference/designations.h"
 
 #include "reference/designation_table.h"
+#include "reference/iso_analogues.h"
 
 namespace morx {
 
@@ -12,6 +13,18 @@ std::string BoreCode(std::int32_t d) {
     if (code.size() == 1) code.insert(0, "0");
     if (code.size() == 3) code.insert(0, " / ");
     return code;
+}
+
+std::string IsoAnalogueLine(std::int32_t nodeIndex, std::int32_t d) {
+    std::string line;
+    if (const DesignationEntry* entry = FindDesignationEntry(nodeIndex)) {
+        for (const DesignationRule& rule : entry->rules) {
+            if (!rule.diameters.Contains(d)) continue;
+            const IsoAnalogue* iso = FindIsoAnalogueOfGost(rule.prefix);
+            line.append(iso ? IsoAnalogueName(*iso, d) : "-").append("  ");
+        }
+    }
+    return line;
 }
 
 void RefreshDesignations(MainState& state) {

@@ -17,6 +17,11 @@ inline constexpr const char* kDesignationPlaceholder = "--  --  --  --";
 // d = 500 up the diameter itself, set apart as " / 500".
 std::string BoreCode(std::int32_t d);
 
+// The ISO analogues of the designations that the line lists for the node and d, in the same
+// order and spaced as the line is: "-" for a designation without one; empty when the line lists
+// no designation.
+std::string IsoAnalogueLine(std::int32_t nodeIndex, std::int32_t d);
+
 // Rebuilds Label3Caption and Label3Hint from NodeIndex and the diameter field alone.
 void RefreshDesignations(MainState& state);
 

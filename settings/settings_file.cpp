@@ -1,10 +1,11 @@
 #include "settings_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <algorithm>
 
-#include "settings/file_save.h"
+#include "files/file_save.h"
+#include "files/regular_file_read.h"
 #include "settings_record.h"
 
 namespace morx {
@@ -14,45 +15,20 @@ namespace {
 [[noreturn]] void Fail(const QString& description) { throw SettingsError(description.toStdString()); }
 
 SettingsRecord ReadRecord(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) Fail(file.errorString());
     SettingsRecord record;
-    const qint64 got = file.read(reinterpret_cast<char*>(record.data()), kSettingsRecordSize);
-    if (got < 0) Fail(file.errorString());
-    if (got < static_cast<qint64>(kSettingsRecordSize)) Fail(QStringLiteral("Read beyond end of file"));
-    file.close();
-    return record;
-}
-
-// What stands at the path in place of the settings file, for the error box.
-QString NotAFile(const QString& path, PathKind kind) {
-    const char* what = nullptr;
-    switch (kind) {
-        case PathKind::directory:
-            what = "папка";
-            break;
-        case PathKind::device:
-            what = "устройство";
-            break;
-        case PathKind::fifo:
-            what = "именованный канал";
-            break;
-        case PathKind::socket:
-            what = "сокет";
-            break;
-        case PathKind::missing:
-        case PathKind::regularFile:
-        case PathKind::other:
-            break;
+    QByteArray bytes;
+    try {
+        // Only the first record counts; whatever follows it is never read.
+        bytes = ReadRegularFileStart(path, kSettingsRecordSize);
+    } catch (const FileReadRefused& refused) {
+        Fail(NotARegularFileText(path, refused.kind));
+    } catch (const FileReadError& error) {
+        Fail(QString::fromStdString(error.what()));
     }
-    const QString text = QStringLiteral("«%1» — не обычный файл").arg(QDir::toNativeSeparators(path));
-    return what ? text + QStringLiteral(", а ") + QString::fromUtf8(what) : text;
-}
-
-// Only a regular file (or a link to one) is read: a device or a pipe would hand over
-// whatever it holds, or never answer.
-void ExpectRegularFile(const QString& path) {
-    if (const PathKind kind = KindAtPath(path); kind != PathKind::regularFile) Fail(NotAFile(path, kind));
+    if (bytes.size() < static_cast<qsizetype>(kSettingsRecordSize))
+        Fail(QStringLiteral("Read beyond end of file"));
+    std::copy(bytes.cbegin(), bytes.cend(), reinterpret_cast<char*>(record.data()));
+    return record;
 }
 
 void WriteRecord(const QString& path, const SettingsRecord& record) {
@@ -62,7 +38,7 @@ void WriteRecord(const QString& path, const SettingsRecord& record) {
         SaveWholeFile(path, QByteArray(reinterpret_cast<const char*>(record.data()), kSettingsRecordSize),
                       InPlaceFallback::whereFolderIsReadOnly);
     } catch (const SaveTargetRefused& refused) {
-        Fail(NotAFile(path, refused.kind));
+        Fail(NotARegularFileText(path, refused.kind));
     } catch (const FileSaveError& error) {
         Fail(QString::fromStdString(error.what()));
     }
@@ -75,7 +51,6 @@ QString SettingsFilePath() { return QCoreApplication::applicationDirPath() + QSt
 void LoadSettings(MainState& state, const QString& path) {
     SettingsRecord record;
     if (QFile::exists(path)) {
-        ExpectRegularFile(path);
         record = ReadRecord(path);
     } else {
         record = DefaultSettingsRecord();

@@ -1,7 +1,8 @@
 // One keystroke in the finder dialog, in process on the real dialog: the key event, the
-// finder over the designation table, the new rows of the list, its highlight and the
-// layout that scrolling to the highlight needs. The keys cycle through designations typed
-// and erased again, so that no two keystrokes in a row see the same text.
+// marking read as GOST and as ISO, the search over the designation table, the new rows of the
+// list, its highlight and the layout that scrolling to the highlight needs. The keys cycle
+// through GOST and ISO markings typed and erased again, so that no two keystrokes in a row see
+// the same text.
 //
 // Painting comes after the keystroke, when the event loop is idle; it is measured apart,
 // beside the repaint of the main window's own tree in the same run, because drawing text is
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,24 +24,26 @@
 
 namespace {
 
-constexpr char kBackspace = '\b';
+constexpr QChar kBackspace = u'\b';
 
-// Each designation typed key by key, then erased key by key.
-std::vector<char> TypingScript() {
-    std::vector<char> script;
-    for (const std::string designation : {"7208", "20979 / 950", "3182120", "60204", "31821/500", "1027308",
-                                          "4074917", "208", "112005", "20771 / 630"}) {
-        script.insert(script.end(), designation.begin(), designation.end());
-        script.insert(script.end(), designation.size(), kBackspace);
+// Each marking typed key by key, then erased key by key.
+std::vector<QChar> TypingScript() {
+    std::vector<QChar> script;
+    for (const char* marking :
+         {"7208", "6-180206", "6305-2RS1", "20979 / 950", "NU 208 ECP", "180206К1С9", "3182120", "6204-2Z C3",
+          "76-7208А", "31821/500", "2206", "22308E", "1027308", "nu2207ecp", "4074917", "6-80305"}) {
+        const QString text = QString::fromUtf8(marking);
+        script.insert(script.end(), text.begin(), text.end());
+        script.insert(script.end(), text.size(), kBackspace);
     }
     return script;
 }
 
-void Press(QWidget* edit, char key) {
+void Press(QWidget* edit, QChar key) {
     if (key == kBackspace) {
         QTest::keyClick(edit, Qt::Key_Backspace);
-    } else {
-        QTest::keyClick(edit, key);
+    } else {  // as the keyboard sends it, also for the letters no ASCII key gives
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(key), {});
     }
 }
 
@@ -54,15 +58,29 @@ struct Finder {
     }
 };
 
+// Each keystroke is also timed on its own, so that the run reports its percentiles: one slow
+// keystroke in a hundred is what a user notices, not the mean.
 void Keystrokes(benchmark::State& state, bool repaint) {
     Finder finder;
-    const std::vector<char> script = TypingScript();
+    const std::vector<QChar> script = TypingScript();
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
     std::size_t next = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Press(finder.dialog.DesignationEdit, script[next]);
         if (repaint) finder.dialog.MatchList->viewport()->repaint();
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         next = (next + 1) % script.size();
     }
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double share) {
+        return micros[static_cast<std::size_t>(share * (micros.size() - 1))];
+    };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
 }
 
 void FinderKeystroke(benchmark::State& state) { Keystrokes(state, false); }

@@ -27,7 +27,6 @@ namespace {
 // read. Control words and parameters are limited by RTF itself (32 letters, a 32-bit number).
 // Tab stops and font names beyond their limits are dropped, not refused: every paragraph
 // copies its tab stops, so their number must not grow with the document.
-constexpr qsizetype kMaxInputBytes = 32 * 1024 * 1024;
 constexpr qsizetype kMaxWordLetters = 32;
 constexpr int kMaxParameterDigits = 10;
 constexpr qsizetype kMaxTabStops = 64;
@@ -1207,13 +1206,14 @@ private:
 
 void CheckRtf(const QByteArray& rtf) {
     if (!rtf.startsWith("{\\rtf")) throw RtfError("Документ не в формате RTF: он должен начинаться с {\\rtf");
-    if (rtf.size() > kMaxInputBytes) {
-        throw RtfError("Документ RTF слишком велик: больше " +
-                       std::to_string(kMaxInputBytes / (1024 * 1024)) + " МБ");
-    }
+    if (rtf.size() > kMaxRtfBytes) throw RtfError(RtfTooLargeText());
 }
 
 }  // namespace
+
+std::string RtfTooLargeText() {
+    return "Документ RTF слишком велик: больше " + std::to_string(kMaxRtfBytes / (1024 * 1024)) + " МБ";
+}
 
 QList<qsizetype> RtfPartStarts(const QByteArray& rtf) {
     CheckRtf(rtf);

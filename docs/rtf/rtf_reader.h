@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QList>
 #include <stdexcept>
+#include <string>
 
 class QTextDocument;
 
@@ -22,7 +23,11 @@ public:
     using runtime_error::runtime_error;
 };
 
-// Throws RtfError for input that is not RTF, is over 32 MiB, or breaks RTF's own syntax
+// The largest document read, and the text of the error for a larger one.
+constexpr qsizetype kMaxRtfBytes = 32 * 1024 * 1024;
+std::string RtfTooLargeText();
+
+// Throws RtfError for input that is not RTF, is over kMaxRtfBytes, or breaks RTF's own syntax
 // limits (control words of at most 32 letters, parameters of at most 10 digits). Any number
 // of paragraphs and any nesting that fit in 32 MiB are read. Any other malformed input is
 // read as far as it makes sense, never crashing or hanging.

@@ -16,10 +16,16 @@
 
 #include "../reference/line_designations.h"
 #include "app/application.h"
+#include "tests/support/window_test_main.h"
 
 using namespace morx;
 
 namespace {
+
+constexpr int kIso = DesignationMatchModel::IsoColumn;
+constexpr int kRead = DesignationMatchModel::ReadColumn;
+constexpr int kBearing = DesignationMatchModel::BearingColumn;
+constexpr int kBore = DesignationMatchModel::DiameterColumn;
 
 // A shown dialog, active, with the focus where it puts it.
 struct Finder {
@@ -77,7 +83,11 @@ class DesignationFinderDialogTest : public QObject {
 private slots:
     void opensWithTheEditFocusedAndNamed();
     void listFollowsEveryKeystroke();
-    void editTakesOnlyDigitsBlanksAndSlashes();
+    void editTakesTheMarkingAsStamped();
+    void rowsSayHowTheMarkingWasRead();
+    void emptyResultSaysWhy();
+    void greyRowsTellScreenReadersWhy();
+    void fitsTheScreen();
     void rowShowsDesignationTypeSeriesAndBore();
     void upAndDownMoveTheHighlightOverChoosableRows();
     void enterChoosesTheHighlightedRow();
@@ -131,10 +141,10 @@ void DesignationFinderDialogTest::listFollowsEveryKeystroke() {
     QCOMPARE(f.dialog->HighlightedRow(), -1);
 }
 
-void DesignationFinderDialogTest::editTakesOnlyDigitsBlanksAndSlashes() {
+void DesignationFinderDialogTest::editTakesTheMarkingAsStamped() {
     Finder f;
-    f.Type("7a2-0.8,мм");
-    QCOMPARE(f.dialog->DesignationEdit->text(), QStringLiteral("7208"));
+    f.Type("7a2-0.8,мм;+_Ё");  // letters of both alphabets, digits, "-", ".", "/", "+": no ",", ";", "_"
+    QCOMPARE(f.dialog->DesignationEdit->text(), QString::fromUtf8("7a2-0.8мм+Ё"));
     f.Clear();
     f.Type(QString(40, QLatin1Char('1')));
     QCOMPARE(f.dialog->DesignationEdit->text(), QString(32, QLatin1Char('1')));
@@ -147,41 +157,41 @@ void DesignationFinderDialogTest::rowShowsDesignationTypeSeriesAndBore() {
     Finder f;
     f.Type("7208");
     QCOMPARE(f.Cell(0, 0), QStringLiteral("7208"));
-    QCOMPARE(f.Cell(0, 1),
+    QCOMPARE(f.Cell(0, kBearing),
              QString::fromUtf8("Радиально-упорные конические однорядные\nЛегкая серия диаметров 2"));
-    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("d = 40 мм"));
+    QCOMPARE(f.Cell(0, kBore), QString::fromUtf8("d = 40 мм"));
     f.Clear();
     f.Type("1027308");  // node 60: a type that is its own series
-    QCOMPARE(f.Cell(0, 1),
+    QCOMPARE(f.Cell(0, kBearing),
              QString::fromUtf8("Радиально-упорные конические однорядные с большим углом конусности"));
-    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("d = 40 мм"));
+    QCOMPARE(f.Cell(0, kBore), QString::fromUtf8("d = 40 мм"));
     // Its one line gets the height of two all the same: the list takes the first row's height
     // for every row, and the rows of other series have two lines.
     QTreeView* list = f.dialog->MatchList;
-    QVERIFY(list->visualRect(f.Rows()->index(0, 1)).height() >= 2 * list->fontMetrics().height());
+    QVERIFY(list->visualRect(f.Rows()->index(0, kBearing)).height() >= 2 * list->fontMetrics().height());
     f.Clear();
     f.Type("31821/5");
     QCOMPARE(f.Cell(0, 0), QStringLiteral("31821 / 500"));
-    QCOMPARE(f.Cell(0, 2), QString::fromUtf8("d = 500 мм — нет данных для расчета"));
+    QCOMPARE(f.Cell(0, kBore), QString::fromUtf8("d = 500 мм — нет данных для расчета"));
     QVERIFY(!(f.Rows()->flags(f.Rows()->index(0, 0)) & Qt::ItemIsEnabled));  // drawn greyed
 }
 
 void DesignationFinderDialogTest::upAndDownMoveTheHighlightOverChoosableRows() {
     Finder f;
-    f.Type("602");
-    QCOMPARE(f.Designations(), (QStringList{"60204", "60205", "60206", "60207", "60208", "60209", "60210",
-                                            "60212", "60214", "60220"}));
-    QCOMPARE(f.Highlighted(), QStringLiteral("60204"));
+    f.Type("802");
+    QCOMPARE(f.Designations(), (QStringList{"80204", "80205", "80206", "80208", "80209", "80211", "80212",
+                                            "80213", "80215", "80218"}));
+    QCOMPARE(f.Highlighted(), QStringLiteral("80204"));
     f.Key(Qt::Key_Down);
     f.Key(Qt::Key_Down);
-    QCOMPARE(f.Highlighted(), QStringLiteral("60206"));
+    QCOMPARE(f.Highlighted(), QStringLiteral("80206"));
     f.Key(Qt::Key_Up);
-    QCOMPARE(f.Highlighted(), QStringLiteral("60205"));
+    QCOMPARE(f.Highlighted(), QStringLiteral("80205"));
     f.Key(Qt::Key_Up);
     f.Key(Qt::Key_Up);  // stays on the first row
-    QCOMPARE(f.Highlighted(), QStringLiteral("60204"));
+    QCOMPARE(f.Highlighted(), QStringLiteral("80204"));
     for (int i = 0; i < 12; ++i) f.Key(Qt::Key_Down);  // stays on the last row
-    QCOMPARE(f.Highlighted(), QStringLiteral("60220"));
+    QCOMPARE(f.Highlighted(), QStringLiteral("80218"));
     QCOMPARE(QApplication::focusWidget(), f.dialog->DesignationEdit);  // the edit keeps the focus
 
     // Node 44 lists bores 25 to 95 that its series has no data for: the highlight skips them.
@@ -289,9 +299,12 @@ void DesignationFinderDialogTest::everyTextFits() {
             }
         }
     }
+    // No column is cut off at the right: the list is wide enough, or scrolls to the last column.
     int columns = 0;
     for (int column = 0; column < f.Rows()->columnCount(); ++column) columns += header->sectionSize(column);
-    QVERIFY(columns <= f.dialog->MatchList->viewport()->width());  // no column is cut off at the right
+    QWidget* viewport = f.dialog->MatchList->viewport();
+    QVERIFY(columns <= viewport->width() ||
+            f.dialog->MatchList->horizontalScrollBar()->maximum() >= columns - viewport->width());
     for (QLabel* label : {f.dialog->DesignationLabel, f.dialog->MatchesLabel, f.dialog->KeysLabel}) {
         QVERIFY2(label->sizeHint().width() <= label->width() || label->wordWrap(), qPrintable(label->text()));
         QVERIFY2(label->heightForWidth(label->width()) <= label->height() || !label->wordWrap(),
@@ -331,7 +344,7 @@ void DesignationFinderDialogTest::rowsAreDrawnAsTheyRead() {
     const auto cell = [&](int row, int column) { return list->visualRect(f.Rows()->index(row, column)); };
     f.Type("602");
     QImage picture = list->viewport()->grab().toImage();
-    const QRect bearing = cell(1, 1);
+    const QRect bearing = cell(1, kBearing);
     const int half = bearing.height() / 2;
     QVERIFY(InkIn(picture, bearing.adjusted(0, 0, 0, -half)).marked > 20);  // type
     QVERIFY(InkIn(picture, bearing.adjusted(0, half, 0, 0)).marked > 20);   // series
@@ -359,16 +372,104 @@ void DesignationFinderDialogTest::everyDesignationListsItsOwnBearingFirst() {
             QVERIFY2(f.Rows()->rowCount() > 0, typed.c_str());
             QCOMPARE(f.Cell(0, 0), QString::fromStdString(entry.designation));
             const QString bore = QStringLiteral("d = %1 мм").arg(entry.d);
-            QVERIFY2(f.Cell(0, 2).startsWith(bore), typed.c_str());
+            QVERIFY2(f.Cell(0, kBore).startsWith(bore), typed.c_str());
             QCOMPARE(f.Highlighted() == f.Cell(0, 0), entry.inRange);
         }
     }
 }
 
-int main(int argc, char** argv) {
-    Application application(argc, argv);
-    DesignationFinderDialogTest test;
-    return QTest::qExec(&test, argc, argv);
+// The reading of each row: the system, what it set aside, the analogue of the other system.
+void DesignationFinderDialogTest::rowsSayHowTheMarkingWasRead() {
+    Finder f;
+    f.Type("6-180206");
+    QCOMPARE(f.Designations(), QStringList{"206"});
+    QCOMPARE(f.Cell(0, kIso), QStringLiteral("6206"));
+    QCOMPARE(f.Cell(0, kRead), QString::fromUtf8("ГОСТ, класс 6-, исполнение 18…: уплотнения не учтены\n"
+                                                 "в каталоге нет, показан подшипник тех же размеров"));
+    QCOMPARE(f.Highlighted(), QStringLiteral("206"));
+    f.Clear();
+    f.Type("6305-2RS1");
+    QCOMPARE(f.Designations(), QStringList{"305"});
+    QCOMPARE(f.Cell(0, kRead), QString::fromUtf8("ISO, суффикс 2RS1: уплотнения не учтены\n"
+                                                 "в каталоге нет, показан подшипник тех же размеров"));
+    f.Clear();
+    f.Type("nu 208 ecp");
+    QCOMPARE(f.Designations(), QStringList{"32208"});
+    QCOMPARE(f.Cell(0, kIso), QStringLiteral("NU208"));
+    QCOMPARE(f.Cell(0, kRead), QString::fromUtf8("ISO, суффикс ECP"));
+    f.Clear();
+    f.Type("2206");  // a GOST designation whose ISO reading names another bearing
+    QCOMPARE(f.Cell(0, 0), QStringLiteral("2206"));
+    QCOMPARE(f.Cell(0, kIso), QStringLiteral("N206"));
+    QCOMPARE(f.Cell(0, kRead), QString::fromUtf8("ГОСТ"));
 }
+
+void DesignationFinderDialogTest::emptyResultSaysWhy() {
+    Finder f;
+    QCOMPARE(f.dialog->NotFoundLabel->text(), QString());
+    const std::pair<const char*, const char*> cases[] = {
+        {"62O4", "Подшипник не найден: обозначение не прочитано"},
+        {"9999", "Подшипник не найден: серия не известна каталогу"},
+        {"6250", "Подшипник не найден: в серии нет подшипника этого диаметра"},
+        {"208", ""},
+    };
+    for (const auto& [marking, text] : cases) {
+        f.Clear();
+        f.Type(QString::fromUtf8(marking));
+        QCOMPARE(f.dialog->NotFoundLabel->text(), QString::fromUtf8(text));
+    }
+    f.Clear();
+    QCOMPARE(f.dialog->NotFoundLabel->text(), QString());  // nothing typed, nothing to explain
+}
+
+// Screen readers see a row that cannot be chosen as disabled, with the reason as its
+// description; a row that can be chosen is enabled and has none.
+void DesignationFinderDialogTest::greyRowsTellScreenReadersWhy() {
+    Finder f;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.dialog->MatchList);
+    QVERIFY(list && list->tableInterface());
+    QCOMPARE(list->text(QAccessible::Name), f.dialog->MatchList->accessibleName());
+    f.Type("31821/");  // 31821 / 500 lies beyond the series' range
+    QCOMPARE(list->tableInterface()->rowCount(), 1);
+    QCOMPARE(list->tableInterface()->columnCount(), f.Rows()->columnCount());
+    QCOMPARE(list->tableInterface()->columnDescription(0), QString::fromUtf8("Обозначение"));
+    for (int column = 0; column < f.Rows()->columnCount(); ++column) {
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(0, column);
+        QVERIFY(cell);
+        QVERIFY(cell->state().disabled);
+        QCOMPARE(cell->text(QAccessible::Description),
+                 QString::fromUtf8("нельзя выбрать: нет данных для расчета"));
+        QCOMPARE(list->indexOfChild(cell), column);
+    }
+    QCOMPARE(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("31821 / 500"));
+    QVERIFY(!list->tableInterface()->selectRow(0));  // not even through the reader
+    f.Clear();
+    f.Type("208");
+    QAccessibleInterface* choosable = list->tableInterface()->cellAt(0, 0);
+    QVERIFY(choosable);
+    QCOMPARE(choosable->text(QAccessible::Name), QStringLiteral("208"));
+    QVERIFY(!choosable->state().disabled);
+    QVERIFY(choosable->state().selected);  // the highlight
+    QCOMPARE(choosable->text(QAccessible::Description), QString());
+    QCOMPARE(list->tableInterface()->cellAt(0, 4)->text(QAccessible::Name), QString::fromUtf8("d = 40 мм"));
+}
+
+// The whole dialog lies on the screen it opens on, and the list's scroll bar within it; run
+// also at QT_SCALE_FACTOR=2, where the offscreen screen is half as wide and high.
+void DesignationFinderDialogTest::fitsTheScreen() {
+    Finder f;
+    const QRect screen = f.dialog->screen()->availableGeometry();
+    QVERIFY2(screen.contains(f.dialog->geometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                                   .arg(f.dialog->width())
+                                                                   .arg(f.dialog->height())
+                                                                   .arg(screen.width())
+                                                                   .arg(screen.height())));
+    QScrollBar* scroll = f.dialog->MatchList->verticalScrollBar();
+    const QRect bar(scroll->mapTo(f.dialog.get(), QPoint(0, 0)), scroll->size());
+    QVERIFY(f.dialog->rect().contains(bar));
+    QVERIFY(f.dialog->minimumSize() != f.dialog->maximumSize());  // the user may resize it
+}
+
+MORX_WINDOW_TEST_MAIN(Application, DesignationFinderDialogTest)
 
 #include "designation_finder_dialog_test.moc"

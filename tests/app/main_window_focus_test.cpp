@@ -18,6 +18,7 @@
 
 #include "app/application.h"
 #include "app/tform1_d.h"
+#include "tests/support/window_test_main.h"
 #include "window_driver.h"
 
 using namespace morx;
@@ -297,10 +298,6 @@ void MainWindowFocusTest::toolkitTextsAreRussianWhateverTheLocale() {
 #endif
 }
 
-int main(int argc, char** argv) {
-    Application application(argc, argv);
-    MainWindowFocusTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(Application, MainWindowFocusTest)
 
 #include "main_window_focus_test.moc"

@@ -1,113 +1,30 @@
 // The main window driven through its real widgets on the offscreen platform: the worked
-// example, every row of the event table, the diameter field's rules, the hint switch, the
-// keys, and the standard error box.
+// example, the layout, every row of the event table, the diameter field's rules, the hint
+// switch, the keys, the tree's commands, the documents, the About box, the series editor and
+// the stored settings.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHelpEvent>
-#include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QToolTip>
-#include <QTreeView>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <set>
-#include <stdexcept>
-#ifndef _WIN32
-#include <sys/resource.h>
 
-#include <cerrno>
-#endif
-
-#include "../reference/line_designations.h"
 #include "app/application.h"
-#include "app/designation_finder_dialog.h"
 #include "app/tform1_d.h"
-#include "calc/catalogue.h"
-#include "calc/result_command.h"
-#include "docs/program_title.h"
 #include "docs/tform2.h"
 #include "docs/tform4.h"
+#include "main_window_fixture.h"
 #include "settings/settings_file.h"
 #include "settings/tform5.h"
+#include "tests/support/window_test_main.h"
 #include "window_driver.h"
 
 using namespace morx;
 using namespace morx::test_support;
-
-namespace {
-
-const QString kTitle = QString::fromUtf8(kProgramTitle);
-
-// A shown main window with its settings in a directory of its own, counting the runs of the
-// real Result command.
-struct Fixture {
-    QTemporaryDir dir;
-    int runs = 0;
-    std::unique_ptr<TForm1_d> window;
-
-    explicit Fixture(const QString& settingsName = QStringLiteral("MORX.CFG"),
-                     const std::function<void(const QDir&)>& prepare = {}) {
-        if (prepare) prepare(QDir(dir.path()));
-        window = std::make_unique<TForm1_d>(dir.filePath(settingsName), [this](MainState& state) {
-            ++runs;
-            ResultCommand(state);
-        });
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
-    }
-    TForm1_d& w() { return *window; }
-};
-
-// What the next modal message box showed; the box is closed with its OK button.
-struct SeenBox {
-    bool shown = false;
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    bool fallbackFaces = false;  // its text may hold any character, such as one of a file name
-};
-
-void CloseNextBox(SeenBox& seen) {
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            CloseNextBox(seen);  // not up yet
-            return;
-        }
-        seen = {true,
-                box->text(),
-                box->windowTitle(),
-                box->icon(),
-                box->standardButtons(),
-                !(box->font().styleStrategy() & QFont::NoFontMerging)};
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-}
-
-// The tooltip that resting the mouse on the widget shows; empty when none shows.
-QString RestMouseOn(QWidget* widget) {
-    for (QWidget* shown : QApplication::topLevelWidgets())  // the last tip goes at once
-        if (shown->inherits("QTipLabel")) shown->hide();
-    QWidget* target = widget;
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) target = area->viewport();
-    const QPoint at = target->rect().center();
-    QHelpEvent event(QEvent::ToolTip, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-QString Separator() { return QLocale::system().decimalPoint(); }
-
-}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -135,27 +52,8 @@ private slots:
     void helpAndMethodOpenTheViewer();
     void aboutBoxIsCreatedShownAndDestroyedAtEachOpening();
     void seriesEditorWorksOnTheWindowState();
-    void standardErrorBoxText_data();
-    void standardErrorBoxText();
-    void errorEscapingAHandlerIsShown_data();
-    void errorEscapingAHandlerIsShown();
-    void failedSaveIsShownAndTheWindowStaysUsable();
-#ifndef _WIN32
-    void saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile();
-#endif
     void storedSettingsReachTheMenus_data();
     void storedSettingsReachTheMenus();
-    void failedLoadAppliesNothing_data();
-    void failedLoadAppliesNothing();
-    void findItemFollowsResultInTheControlMenu();
-    void choosingAFoundBearingSelectsItsSeriesAndBore();
-    void choosingWithDynamicOutputComputesTheResult();
-    void choosingWhatIsShownComputesTheResult();
-    void doubleClickChoosesThroughTheWindow();
-    void closingTheFinderChangesNothing_data();
-    void closingTheFinderChangesNothing();
-    void finderHintsFollowTheHintSwitch();
-    void everyRuleIsFoundThroughTheWindow();
 };
 
 void MainWindowTest::layoutFollowsTheTable_data() {
@@ -527,18 +425,6 @@ void MainWindowTest::treeCommandsCollapseAndExpand() {
     QCOMPARE(w.TreeView1->currentItem(), NodeAt(w.TreeView1, 40));  // the program never moves it
 }
 
-// Runs `user` on the next modal window of class T once it is up.
-template <class T>
-void OnNextModal(std::function<void(T*)> user) {
-    QTimer::singleShot(0, [user] {
-        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            user(window);
-            return;
-        }
-        OnNextModal<T>(user);
-    });
-}
-
 // The viewers among the top-level windows.
 QList<TForm4*> Viewers() {
     QList<TForm4*> viewers;
@@ -634,120 +520,6 @@ void MainWindowTest::seriesEditorWorksOnTheWindowState() {
     QCOMPARE(typed, QString());
 }
 
-void MainWindowTest::standardErrorBoxText_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("full stop appended") << "Disk full"
-                                        << "Disk full.";
-    QTest::newRow("full stop kept") << QString::fromUtf8("Файл не найден.")
-                                    << QString::fromUtf8("Файл не найден.");
-}
-
-void MainWindowTest::standardErrorBoxText() {
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    SeenBox seen;
-    CloseNextBox(seen);
-    ShowStandardError(text);
-    QVERIFY(seen.shown);
-    QCOMPARE(seen.text, shown);
-    QCOMPARE(seen.title, kTitle);
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    QVERIFY(seen.fallbackFaces);
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-}
-
-namespace {
-// A receiver whose handler fails the way the row says.
-class Failing : public QObject {
-public:
-    explicit Failing(std::function<void()> fail) : fail_(std::move(fail)) {}
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::User) fail_();
-        return QObject::event(e);
-    }
-
-private:
-    std::function<void()> fail_;
-};
-}  // namespace
-
-void MainWindowTest::errorEscapingAHandlerIsShown_data() {
-    QTest::addColumn<std::function<void()>>("fail");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("std::exception") << std::function<void()>([] { throw std::runtime_error("I/O error 5"); })
-                                    << "I/O error 5.";
-    QTest::newRow("anything else") << std::function<void()>([] { throw 42; })
-                                   << QString::fromUtf8("Непредвиденная ошибка.");
-}
-
-void MainWindowTest::errorEscapingAHandlerIsShown() {
-    QFETCH(std::function<void()>, fail);
-    QFETCH(QString, shown);
-    Failing receiver(fail);
-    SeenBox seen;
-    CloseNextBox(seen);
-    QEvent event(QEvent::User);
-    QApplication::sendEvent(&receiver, &event);
-    QVERIFY(seen.shown);
-    QCOMPARE(seen.text, shown);
-    QCOMPARE(seen.title, kTitle);
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-}
-
-void MainWindowTest::failedSaveIsShownAndTheWindowStaysUsable() {
-    // The settings live in a directory that disappears after the start.
-    Fixture f(QStringLiteral("gone/MORX.CFG"), [](const QDir& dir) { dir.mkpath(QStringLiteral("gone")); });
-    TForm1_d& w = f.w();
-    QVERIFY(QFile::exists(f.dir.filePath("gone/MORX.CFG")));
-    QVERIFY(QDir(f.dir.filePath("gone")).removeRecursively());
-    SeenBox seen;
-    CloseNextBox(seen);
-    Choose(w.N25);
-    QVERIFY(seen.shown);
-    QVERIFY(seen.text.size() > 1);
-    QVERIFY(seen.text.endsWith(QLatin1Char('.')));
-    QCOMPARE(seen.title, kTitle);
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    ClickNode(w, 10);
-    TypeDiameter(w, QStringLiteral("40"));
-    QTest::mouseClick(w.bbOk, Qt::LeftButton);
-    QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
-}
-
-#ifndef _WIN32
-// The file-size limit ended the program with a signal in the middle of the save, and no
-// box showed. The application ignores that signal from its start, so the write fails with
-// its cause. The limit is this process's own soft limit, lifted again right after.
-void MainWindowTest::saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile() {
-    Fixture f;
-    TForm1_d& w = f.w();
-    QFile settings(f.dir.filePath("MORX.CFG"));
-    QVERIFY(settings.open(QIODevice::ReadOnly));
-    const QByteArray previous = settings.readAll();
-    settings.close();
-    QCOMPARE(previous.size(), 68);
-    Choose(w.N6);  // a record that differs from the stored one
-
-    rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 40;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    SeenBox seen;
-    CloseNextBox(seen);
-    Choose(w.N25);
-    setrlimit(RLIMIT_FSIZE, &saved);
-
-    QVERIFY(seen.shown);
-    QCOMPARE(seen.text, QString::fromLocal8Bit(std::strerror(EFBIG)) + '.');
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    QVERIFY(settings.open(QIODevice::ReadOnly));
-    QCOMPARE(settings.readAll(), previous);
-    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"MORX.CFG"});
-}
-#endif
-
 void MainWindowTest::storedSettingsReachTheMenus_data() {
     QTest::addColumn<bool>("dynamic");
     QTest::addColumn<bool>("hints");
@@ -793,241 +565,6 @@ void MainWindowTest::storedSettingsReachTheMenus() {
     QCOMPARE(f.runs, dynamic ? 6 : 1);  // selection twice; emptying, 4 and 0; then Enter
 }
 
-void MainWindowTest::failedLoadAppliesNothing_data() {
-    QTest::addColumn<QString>("settingsName");
-    QTest::addColumn<QByteArray>("content");  // written before the start; empty: no file
-    // A record that would switch dynamic output on, hints off and force mode on, cut short.
-    QTest::newRow("directory missing") << "missing/MORX.CFG" << QByteArray();
-    QTest::newRow("file too short") << "MORX.CFG" << QByteArray("\x01\x00\x01\x00\x07", 5);
-}
-
-void MainWindowTest::failedLoadAppliesNothing() {
-    QFETCH(QString, settingsName);
-    QFETCH(QByteArray, content);
-    SeenBox seen;
-    CloseNextBox(seen);
-    Fixture f(settingsName, [&](const QDir& dir) {
-        if (content.isEmpty()) return;
-        QFile file(dir.filePath(settingsName));
-        if (file.open(QIODevice::WriteOnly)) file.write(content);
-    });
-    TForm1_d& w = f.w();
-    QVERIFY(seen.shown);
-    QVERIFY(seen.text.endsWith(QLatin1Char('.')));
-    QCOMPARE(seen.title, kTitle);
-    QVERIFY(w.isVisible());
-    QVERIFY(!w.N6->isChecked());
-    QVERIFY(w.N7->isChecked());
-    QVERIFY(w.N15->isChecked());
-    QVERIFY(!w.N16->isChecked());
-    for (QRadioButton* fit : {w.RadioButton1, w.RadioButton2, w.RadioButton3})
-        QCOMPARE(fit->toolTip(), QString());
-    // Dynamic output stayed off: a change of the field recomputes nothing.
-    TypeDiameter(w, QStringLiteral("40"));
-    QCOMPARE(f.runs, 0);
-    QCOMPARE(w.RadioButton1->toolTip(), QStringLiteral("+0,033; +0,017"));
-}
-
-// Opens the finder with Ctrl+F and, once it is up, types the text and presses the key.
-// Returns what the finder showed when the key was pressed: its rows' designations.
-QStringList FindWithKeys(TForm1_d& w, const QString& text, Qt::Key key) {
-    QStringList rows;
-    bool shown = false;
-    OnNextModal<DesignationFinderDialog>([&](DesignationFinderDialog* finder) {
-        shown = true;
-        QTest::keyClicks(finder->DesignationEdit, text);
-        for (int row = 0; row < finder->MatchList->model()->rowCount(); ++row)
-            rows << finder->MatchList->model()->index(row, 0).data().toString();
-        QTest::keyClick(finder->DesignationEdit, key);
-        if (finder->isVisible()) finder->reject();  // a key that chose nothing: close it all the same
-    });
-    w.activateWindow();  // a shortcut of the window acts while the window is active
-    if (!QTest::qWaitForWindowActive(&w)) qWarning("main window not active");
-    QTest::keyClick(w.TreeView1, Qt::Key_F, Qt::ControlModifier);
-    if (!shown) qWarning("Ctrl+F opened no finder");
-    return rows;
-}
-
-// The line the Result command writes for a series, a bore and a fit, computed apart from the window.
-QString ExpectedResult(std::int32_t node, std::int32_t d, Fit fit) {
-    MainState state;
-    state.DecimalSeparator = Separator().toStdString();
-    state.NodeIndex = node;
-    state.MinValue = Catalogue()[node].dMin;
-    state.MaxValue = Catalogue()[node].dMax;
-    state.SpinEdit1Text = std::to_string(d);
-    state.SelectedFit = fit;
-    ResultCommand(state);
-    return QString::fromStdString(state.Label1Caption);
-}
-
-// The tree shows the series selected and in view, and the field its bore.
-void VerifyShown(TForm1_d& w, int node, int d, const QString& designation) {
-    QTreeWidgetItem* item = NodeAt(w.TreeView1, node);
-    QCOMPARE(w.TreeView1->currentItem(), item);
-    QVERIFY(item->isSelected());
-    for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) QVERIFY(up->isExpanded());
-    QVERIFY(w.TreeView1->viewport()->rect().contains(w.TreeView1->visualItemRect(item)));
-    QCOMPARE(w.State().NodeIndex, node);
-    QCOMPARE(w.SpinEdit1->MinValue(), Catalogue()[node].dMin);
-    QCOMPARE(w.SpinEdit1->MaxValue(), Catalogue()[node].dMax);
-    QCOMPARE(w.SpinEdit1->Text(), QString::number(d));
-    QVERIFY2(w.Label3->text().split(QStringLiteral("  ")).contains(designation),
-             qPrintable(w.Label3->text()));
-}
-
-void MainWindowTest::findItemFollowsResultInTheControlMenu() {
-    Fixture f;
-    TForm1_d& w = f.w();
-    const QList<QAction*> items = w.N3->actions();
-    const qsizetype result = items.indexOf(w.N17);
-    QVERIFY(result >= 0 && result + 1 < items.size());
-    QCOMPARE(items[result + 1], w.FindByDesignation);
-    QCOMPARE(w.FindByDesignation->text(), QString::fromUtf8("&Найти по обозначению..."));
-    QCOMPARE(w.FindByDesignation->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-}
-
-// Ctrl+F, "7208", Enter: the tapered light series 2 with d = 40, the fit as it was, and with
-// dynamic output off the result line as the selection left it.
-void MainWindowTest::choosingAFoundBearingSelectsItsSeriesAndBore() {
-    Fixture f;
-    TForm1_d& w = f.w();
-    QTest::mouseClick(w.RadioButton2, Qt::LeftButton);  // m6
-    ClickNode(w, 10);
-    TypeDiameter(w, QStringLiteral("40"));
-    QTest::keyClick(w.SpinEdit1, Qt::Key_Return);
-    const QString before = w.Label1->text();
-    QCOMPARE(before, ExpectedResult(10, 40, Fit::m6));
-    const int runs = f.runs;
-
-    QCOMPARE(FindWithKeys(w, QStringLiteral("7208"), Qt::Key_Return), QStringList{"7208"});
-    VerifyShown(w, 56, 40, QStringLiteral("7208"));
-    QCOMPARE(w.Label3->text(), QStringLiteral("7208  "));
-    QCOMPARE(w.Label3->toolTip(), QString::fromUtf8("ГОСТ  333-79"));
-    QCOMPARE(w.RadioButton1->toolTip(), QStringLiteral("+0,033; +0,017"));
-    QVERIFY(w.RadioButton2->isChecked());
-    QCOMPARE(w.Label1->text(), before);
-    QCOMPARE(f.runs, runs);
-}
-
-void MainWindowTest::choosingWithDynamicOutputComputesTheResult() {
-    Fixture f;
-    TForm1_d& w = f.w();
-    QTest::mouseClick(w.RadioButton3, Qt::LeftButton);  // k6
-    Choose(w.N6);
-    QVERIFY(w.State().DynamicOutput);
-    FindWithKeys(w, QStringLiteral("7208"), Qt::Key_Enter);
-    VerifyShown(w, 56, 40, QStringLiteral("7208"));
-    QVERIFY(w.RadioButton3->isChecked());
-    QCOMPARE(w.Label1->text(), ExpectedResult(56, 40, Fit::k6));
-}
-
-// The series and bore are already on show and the result line is empty: choosing changes
-// neither the tree nor the field, and with dynamic output on the result is computed all the same.
-void MainWindowTest::choosingWhatIsShownComputesTheResult() {
-    Fixture f;
-    TForm1_d& w = f.w();
-    ClickNode(w, 56);
-    QCOMPARE(w.SpinEdit1->Text(), QStringLiteral("20"));
-    Choose(w.N6);  // switching on recomputes nothing
-    QCOMPARE(w.Label1->text(), QString());
-    FindWithKeys(w, QStringLiteral("7204"), Qt::Key_Return);
-    VerifyShown(w, 56, 20, QStringLiteral("7204"));
-    QCOMPARE(w.Label1->text(), ExpectedResult(56, 20, Fit::n6));
-}
-
-void MainWindowTest::doubleClickChoosesThroughTheWindow() {
-    Fixture f;
-    TForm1_d& w = f.w();
-    OnNextModal<DesignationFinderDialog>([](DesignationFinderDialog* finder) {
-        QTest::keyClicks(finder->DesignationEdit, QStringLiteral("602"));
-        QTreeView* list = finder->MatchList;
-        const QPoint at = list->visualRect(list->model()->index(2, 0)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);  // a double click as the mouse sends it
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-    });
-    Choose(w.FindByDesignation);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    VerifyShown(w, 3, 30, QStringLiteral("60206"));
-    QCOMPARE(w.Label3->text(), QStringLiteral("60206  80206  "));
-}
-
-// Esc, and Enter on a row that cannot be chosen, leave the window as it was.
-void MainWindowTest::closingTheFinderChangesNothing_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("key");
-    QTest::newRow("Esc") << "7208" << int(Qt::Key_Escape);
-    QTest::newRow("greyed row") << "31821/500" << int(Qt::Key_Return);
-    QTest::newRow("nothing found") << "9999" << int(Qt::Key_Return);
-}
-
-void MainWindowTest::closingTheFinderChangesNothing() {
-    QFETCH(QString, text);
-    QFETCH(int, key);
-    Fixture f;
-    TForm1_d& w = f.w();
-    Choose(w.N6);
-    ClickNode(w, 10);
-    TypeDiameter(w, QStringLiteral("40"));
-    const QString result = w.Label1->text(), line = w.Label3->text();
-    const int runs = f.runs;
-    FindWithKeys(w, text, Qt::Key(key));
-    VerifyShown(w, 10, 40, QStringLiteral("208"));
-    QCOMPARE(w.Label1->text(), result);
-    QCOMPARE(w.Label3->text(), line);
-    QCOMPARE(f.runs, runs);
-}
-
-// The finder's hints follow the main window's hint switch.
-void MainWindowTest::finderHintsFollowTheHintSwitch() {
-    Fixture f;
-    TForm1_d& w = f.w();
-    for (bool on : {true, false}) {
-        QString hint = QStringLiteral("unset");
-        OnNextModal<DesignationFinderDialog>([&hint](DesignationFinderDialog* finder) {
-            hint = RestMouseOn(finder->DesignationEdit);
-            finder->reject();
-        });
-        Choose(w.FindByDesignation);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(hint, on ? QString::fromUtf8("Область ввода обозначения подшипника") : QString());
-        Choose(w.N7);
-    }
-}
-
-// The first designation of every rule, and its first "/" form, typed without blanks: Enter
-// selects its series and bore when the series has data for the bore, and nothing otherwise.
-void MainWindowTest::everyRuleIsFoundThroughTheWindow() {
-    Fixture f;
-    TForm1_d& w = f.w();
-    std::set<std::pair<std::int32_t, std::string>> seen;
-    for (const LineDesignation& entry : EveryLineDesignation()) {
-        const std::string typed = WithoutBlanks(entry.designation);
-        const std::size_t slash = typed.find('/');
-        if (!seen.insert(
-                     {entry.node, typed.substr(0, slash != std::string::npos ? slash + 1 : typed.size() - 2)})
-                 .second)
-            continue;
-        const std::int32_t nodeBefore = w.State().NodeIndex;
-        const QString boreBefore = w.SpinEdit1->Text();
-        const QStringList rows = FindWithKeys(w, QString::fromStdString(typed), Qt::Key_Return);
-        QVERIFY2(!rows.isEmpty(), typed.c_str());
-        QCOMPARE(rows.front(), QString::fromStdString(entry.designation));
-        if (entry.inRange) {
-            VerifyShown(w, entry.node, entry.d, QString::fromStdString(entry.designation));
-        } else {
-            QCOMPARE(w.State().NodeIndex, nodeBefore);  // Enter chose nothing
-            QCOMPARE(w.SpinEdit1->Text(), boreBefore);
-        }
-    }
-    QVERIFY(seen.size() > 112);
-}
-
-int main(int argc, char** argv) {
-    Application application(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(Application, MainWindowTest)
 
 #include "main_window_test.moc"

@@ -28,6 +28,7 @@
 #include "docs/tform4.h"
 #include "resources/window_look.h"
 #include "settings/tform5.h"
+#include "tests/support/window_test_main.h"
 #include "window_driver.h"
 
 using namespace morx;
@@ -333,10 +334,6 @@ void WindowsLookTest::dialogsAreCentredBeforeTheyShow() {
     }
 }
 
-int main(int argc, char** argv) {
-    Application application(argc, argv);
-    WindowsLookTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MORX_WINDOW_TEST_MAIN(Application, WindowsLookTest)
 
 #include "windows_look_test.moc"

@@ -250,6 +250,6 @@ void TestAbout::aboutEachOpeningIsFresh() {
     QVERIFY(opened[0].isNull() && opened[1].isNull());
 }
 
-MORX_WINDOW_TEST_MAIN(TestAbout)
+MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, TestAbout)
 
 #include "about_test.moc"

@@ -390,6 +390,6 @@ private slots:
     }
 };
 
-MORX_WINDOW_TEST_MAIN(SplashTest)
+MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, SplashTest)
 
 #include "splash_test.moc"

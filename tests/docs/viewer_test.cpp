@@ -29,6 +29,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 #include "docs/rtf/rtf_reader.h"
@@ -359,6 +361,13 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas_data() {
     QTest::newRow("no permission to read") << "unreadable";
     QTest::newRow("not RTF") << "text";
     QTest::newRow("a control word longer than RTF allows") << "long word";
+    // Each of these was read without end, or never answered: the size is checked before
+    // anything is read, and nothing but a regular file is opened for reading.
+    QTest::newRow("larger than the reader takes") << "huge";
+#ifndef _WIN32
+    QTest::newRow("a pipe with no writer") << "fifo";
+    QTest::newRow("a link to an endless device") << "device";
+#endif
 }
 
 void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
@@ -385,6 +394,16 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
         QVERIFY(QFile::setPermissions(path, {}));
         if (QFile file(path); file.open(QIODevice::ReadOnly)) QSKIP("this user reads every file");
 #endif
+    } else if (kind == "huge") {
+        // Sparse: the size says 4 GiB, the disk holds a few bytes of it.
+        Write("Metod.rtf", Rtf({kMethodText}));
+        QVERIFY(QFile::resize(path, qint64{4} << 30));
+#ifndef _WIN32
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+#endif
     } else if (kind == "text") {
         Write("Metod.rtf", QString::fromUtf8("Просто текст, не RTF").toUtf8());
     } else {
@@ -402,10 +421,15 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
         message = QString::fromStdString(error.what());
     }
     QVERIFY2(!message.isEmpty(), "no error was raised");
-    QCOMPARE(rtfError, kind == "text" || kind == "long word");
+    QCOMPARE(rtfError, kind == "text" || kind == "long word" || kind == "huge");
     // Each names the document; a folder in its place said only "file to open is a directory".
     QVERIFY2(message.startsWith(QString::fromUtf8("«Metod.rtf»: ")), qPrintable(message));
     if (kind == "folder") QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: это папка, а не документ"));
+    if (kind == "fifo")
+        QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: это именованный канал, а не документ"));
+    if (kind == "device") QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: это устройство, а не документ"));
+    if (kind == "huge")
+        QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: Документ RTF слишком велик: больше 32 МБ"));
     if (kind == "unreadable") {
         // The system's own description of the cause.
         QFile file(path);

@@ -15,10 +15,11 @@ using test_support::LineDesignation;
 using test_support::WithoutBlanks;
 using Found = LineDesignation;
 
+// What the GOST reading of the query finds; the ISO reading has tests of its own.
 std::vector<Found> Find(std::string_view query) {
     std::vector<Found> found;
     for (const DesignationMatch& m : FindDesignations(query))
-        found.push_back({m.designation, m.node, m.d, m.inRange});
+        if (m.readAs == MarkingSystem::Gost) found.push_back({m.designation, m.node, m.d, m.inRange});
     return found;
 }
 
@@ -94,6 +95,8 @@ TEST(DesignationFinder, Cases) {
         {"3182105", {{"3182105", 44, 25, false}}},
         {"31821/500", {{"31821 / 500", 44, 500, false}}},
         {"31821/", {{"31821 / 500", 44, 500, false}}},
+        // a separator at the end is read, not refused
+        {"208.", {{"208", 10, 40, true}}},
         // nothing found, and no error either
         {"", {}},
         {"   ", {}},
@@ -101,9 +104,8 @@ TEST(DesignationFinder, Cases) {
         {"/950", {}},
         {"9999", {}},
         {"20979 / 951", {}},
-        {"208a", {}},
+        {"208a", {}},  // a Latin letter is no GOST suffix, and "A" alone no ISO one
         {"2-08", {}},
-        {"208.", {}},
         {"208\t", {}},
         {"208 мм", {}},
         {std::string(33, '2'), {}},

@@ -475,6 +475,6 @@ void TForm5Test::setSeriesDrivesThePullerModeAndSurvivesSaveAndLoad() {
     QCOMPARE(QString::fromStdString(restarted.Label1Caption), QString("Необходим съемник 15 т."));
 }
 
-MORX_WINDOW_TEST_MAIN(TForm5Test)
+MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, TForm5Test)
 
 #include "series_editor_test.moc"

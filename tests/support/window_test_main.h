@@ -1,17 +1,29 @@
 #pragma once
-// The main() of a window's Qt Test program, as QTEST_MAIN writes it, with the program's font
-// substitutions installed as the program installs them at start-up, so that the window
-// lays out its texts in the faces it has in the program.
+// The one main() of the window tests' Qt Test programs, as QTEST_MAIN writes it, under the
+// application object the windows are tested in:
+//   - morx::Application, for the program's own windows as they run (the program's style,
+//     palette, font, translation and error box);
+//   - morx::WindowTestApplication, for a window tested on its own: the toolkit's application
+//     with the program's font substitutions, so that the window lays out its texts in the
+//     faces it has in the program.
 
 #include <QApplication>
 #include <QTest>
 
 #include "resources/font_substitutions.h"
 
-#define MORX_WINDOW_TEST_MAIN(TestClass)        \
-    int main(int argc, char** argv) {           \
-        QApplication app(argc, argv);           \
-        morx::InstallFontSubstitutions();       \
-        TestClass test;                         \
-        return QTest::qExec(&test, argc, argv); \
+namespace morx {
+
+class WindowTestApplication : public QApplication {
+public:
+    WindowTestApplication(int& argc, char** argv) : QApplication(argc, argv) { InstallFontSubstitutions(); }
+};
+
+}  // namespace morx
+
+#define MORX_WINDOW_TEST_MAIN(ApplicationClass, TestClass) \
+    int main(int argc, char** argv) {                      \
+        ApplicationClass application(argc, argv);          \
+        TestClass test;                                    \
+        return QTest::qExec(&test, argc, argv);            \
     }

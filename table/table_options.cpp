@@ -1,0 +1,247 @@
+#include "table_options.h"
+
+#include <clocale>
+#include <iostream>
+#include <sstream>
+
+#include "calc/catalogue.h"
+#include "calc/entry_parser.h"
+#include "calc/fixed_format.h"
+#include "calc/main_state.h"
+#include "calc/text_length.h"
+#include "utf8_command_line.h"
+
+namespace morx::table {
+
+namespace {
+
+// One character that cannot be mistaken for a part of a number or of the TSV layout.
+void CheckSeparator(const std::string& separator) {
+    if (CharacterCount(separator) != 1)
+        throw UsageError("--separator: '" + separator + "' is not one character");
+    const char c = separator[0];
+    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e' ||
+        static_cast<unsigned char>(c) <= ' ') {
+        throw UsageError("--separator: '" + separator + "' cannot separate decimals");
+    }
+}
+
+std::int32_t ReadNode(const std::string& text) {
+    const auto node = FieldInteger(text);
+    if (!node || *node < 0 || *node >= kCatalogueSize) {
+        throw UsageError("--node: '" + text + "' is not a catalogue node (0 to 68)");
+    }
+    return *node;
+}
+
+// As the series editor takes it: each entry parsed with the separator in force, 1 to 10
+// ascending capacities greater than 0.
+std::vector<Real6> ReadSeries(const std::string& list, const std::string& separator) {
+    std::vector<std::string> entries;
+    std::istringstream words(list);
+    for (std::string word; std::getline(words, word, ' ');) {
+        if (!word.empty()) entries.push_back(word);
+    }
+    if (entries.empty() || entries.size() > static_cast<std::size_t>(kMaxPullers)) {
+        throw UsageError("--series: 1 to 10 capacities are needed, got " + std::to_string(entries.size()));
+    }
+    std::vector<Real6> series;
+    for (const std::string& entry : entries) {
+        const Real6 capacity = ParseEntry(entry, separator);
+        if (!(capacity.value() > 0)) {
+            throw UsageError("--series: '" + entry +
+                             "' is not a capacity greater than 0 (decimal separator '" + separator + "')");
+        }
+        if (!series.empty() && !(series.back() < capacity)) {
+            throw UsageError("--series: '" + entry + "' does not exceed " +
+                             FormatCapacity(series.back(), separator) + "; the series must ascend");
+        }
+        series.push_back(capacity);
+    }
+    return series;
+}
+
+}  // namespace
+
+TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::string& localeSeparator) {
+    TableOptions options;
+    std::optional<std::string> nodeText, seriesText, separator, hintsText;
+    auto once = [](auto& slot, const std::string& name) {
+        if (slot) throw UsageError(name + ": given twice");
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::optional<std::string>& slot) {
+            once(slot, arg);
+            if (i + 1 >= args.size()) throw UsageError(arg + ": a value is missing");
+            slot = args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--all") {
+            if (options.all) throw UsageError("--all: given twice");
+            options.all = true;
+        } else if (arg == "--designations") {
+            if (options.designations) throw UsageError("--designations: given twice");
+            options.designations = true;
+        } else if (arg == "--values") {
+            if (options.values) throw UsageError("--values: given twice");
+            options.values = true;
+        } else if (arg == "--node") {
+            value(nodeText);
+        } else if (arg == "--series") {
+            value(seriesText);
+        } else if (arg == "--separator") {
+            value(separator);
+        } else if (arg == "--d") {
+            value(options.diameterText);
+        } else if (arg == "--hints") {
+            value(hintsText);
+        } else if (arg == "--chart") {
+            value(options.chartFile);
+        } else if (arg == "--find") {
+            value(options.findText);
+        } else {
+            throw UsageError("'" + arg + "': unknown argument (see --help)");
+        }
+    }
+    if (options.help || options.version) return options;
+    if (options.findText) {
+        const bool others = options.all || options.designations || nodeText || seriesText || hintsText ||
+                            options.diameterText || options.chartFile || options.values;
+        if (others) throw UsageError("--find: can only be combined with --separator");
+    }
+
+    options.separator = separator.value_or(localeSeparator);
+    CheckSeparator(options.separator);
+    if (options.findText) return options;
+    if (nodeText) options.node = ReadNode(*nodeText);
+
+    if (hintsText) {
+        const std::pair<bool, const char*> others[] = {{options.all, "--all"},
+                                                       {nodeText.has_value(), "--node"},
+                                                       {seriesText.has_value(), "--series"},
+                                                       {options.designations, "--designations"},
+                                                       {options.values, "--values"},
+                                                       {options.diameterText.has_value(), "--d"},
+                                                       {options.chartFile.has_value(), "--chart"}};
+        for (const auto& [given, name] : others) {
+            if (given) throw UsageError(std::string("--hints: prints the hints alone, without ") + name);
+        }
+        options.hintsDiameter = FieldInteger(*hintsText);
+        if (!options.hintsDiameter)
+            throw UsageError("--hints: '" + *hintsText + "' is not a whole diameter in mm");
+        return options;
+    }
+
+    if (options.all && options.node) throw UsageError("--all: cannot be combined with --node");
+    if (options.values) {
+        if (options.chartFile) throw UsageError("--values: cannot be combined with --chart");
+        if (options.diameterText) throw UsageError("--values: prints every valid diameter, without --d");
+        if (options.designations) throw UsageError("--values: has its own columns, without --designations");
+    }
+    if (options.chartFile) {
+        if (options.chartFile->empty()) throw UsageError("--chart: the file name is empty");
+        if (options.diameterText) throw UsageError("--chart: draws every diameter of a series, without --d");
+        if (options.designations)
+            throw UsageError("--chart: shows the designations anyway, without --designations");
+        if (!options.all && !options.node) throw UsageError("--chart: give --all or --node N");
+        if (options.node && IsCategoryNode(*options.node))
+            throw UsageError("--node: " + *nodeText + " is a category node and has no chart");
+    }
+    if (!options.all && !options.node)
+        throw UsageError("nothing to print: give --all, --node N or --hints D");
+    if (options.diameterText) {
+        if (!options.node) throw UsageError("--d: needs --node N");
+        if (options.diameterText->find_first_of("\t\r\n") != std::string::npos) {
+            throw UsageError("--d: a tab or line break cannot stand in a table cell");
+        }
+    } else if (options.node && IsCategoryNode(*options.node)) {
+        throw UsageError("--node: " + *nodeText +
+                         " is a category node and has no table (with --d TEXT the command runs on it)");
+    }
+    if (seriesText) options.series = ReadSeries(*seriesText, options.separator);
+    // The values are read by programs: a point, whatever the locale or --separator, which
+    // then only says how --series is written.
+    if (options.values) options.separator = ".";
+    return options;
+}
+
+std::string Usage() {
+    return R"(usage: morx-table (--all | --node N) [--series "LIST"] [--separator C] [--designations]
+       morx-table --node N --d TEXT [--series "LIST"] [--separator C] [--designations]
+       morx-table --chart FILE.pdf (--all | --node N) [--series "LIST"] [--separator C]
+       morx-table --values (--all | --node N) [--series "LIST"] [--separator C]
+       morx-table --hints D
+       morx-table --find TEXT [--separator C]
+       morx-table --help | --version
+
+Prints, as tab-separated columns with a header line, the result line of the Result command
+in force mode and in puller mode for every series node (--all) or one node (--node N),
+every fit (n6, m6, k6) and every valid diameter from the node's smallest to its largest
+in steps of 5 mm.
+
+  --all              every series node of the catalogue
+  --node N           the catalogue node N (0 to 68)
+  --d TEXT           with --node: one row per fit for exactly this diameter field text,
+                     validation messages included; category nodes are allowed
+  --series "LIST"    a user puller series instead of the standard one: 1 to 10 ascending
+                     capacities in tonnes, separated by spaces, e.g. "1 2 3 5 10 15 30"
+  --separator C      the decimal separator of the output and of --series
+                     (default: the locale's, from LC_NUMERIC)
+  --designations     adds the columns designations and gost (the designation line and its hint)
+                     and iso (the ISO analogue of each designation of the line, in its order,
+                     "-" for one without)
+  --chart FILE.pdf   draws the wall chart instead of printing the table: one A4 landscape page
+                     per series with the dismounting force of the three fits against d, the
+                     capacities of the puller series, the puller for each diameter and fit,
+                     and the designations of the bores; FILE.pdf "-" writes the PDF to
+                     standard output
+  --values           prints the results as numbers instead of sentences, for a spreadsheet or
+                     a script: the columns node, type, series (the captions of the bearing type
+                     and series), fit, d, force_t (the dismounting force in tonnes, three
+                     decimals; empty where it is not determined) and puller_t (the capacity of
+                     the needed puller in tonnes, "hydraulic" where only pressing off
+                     hydraulically will do; empty where no puller is determined). Numbers always
+                     have a point; --separator then only says how --series is written
+  --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated
+  --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO:
+                     a GOST marking with its class and suffixes ("6-180206", "76-7208А",
+                     "180206К1С9"), or an ISO designation with makers' suffixes ("6305-2RS1",
+                     "6204-2Z", "NU 208 ECP"); blanks, "-", "." and "/" may stand between the
+                     parts ("20979/950" finds "20979 / 950"), at most 32 characters. Prints the
+                     columns designation, node, d, type, series, gost, in_range (1 when the
+                     series has data for d), iso (the ISO analogue), read_as (gost or iso) and
+                     set_aside (what the reading set aside: class, suffixes, seals) of every
+                     bearing the marking names, the GOST reading first, then of those that begin
+                     with it. Exit code 0 when something was found, 1 when not
+  --help             prints this text
+  --version          prints the program's version
+
+Bad arguments give a one-line error and exit code 2.
+)";
+}
+
+std::string LocaleSeparator() {
+    std::string separator = ".";
+    if (std::setlocale(LC_NUMERIC, "")) {
+        const char* point = std::localeconv()->decimal_point;
+        if (point && *point) separator = point;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    return separator;
+}
+
+std::optional<TableOptions> ReadCommandLine(int argc, char** argv) {
+    UseUtf8Console();
+    try {
+        return ParseTableOptions(Utf8Arguments(argc, argv), LocaleSeparator());
+    } catch (const UsageError& error) {
+        std::cerr << "morx-table: " << error.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+}  // namespace morx::table

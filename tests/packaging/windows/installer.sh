@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The per-user installer, run silently (/S) in a fresh Wine prefix, as on a new user's PC:
+# every file of the portable folder lands in %LOCALAPPDATA%\Programs\morx, with the uninstaller,
+# the Start-menu shortcut and the entry in the user's list of programs. The uninstaller, run
+# silently, removes all of that and keeps the user's MORX.CFG (and so the folder).
+# usage: installer.sh SOURCE_DIR SETUP_EXE PORTABLE_FOLDER
+set -euo pipefail
+source_dir=$1 setup=$2 portable=$3
+[ -f "$setup" ] || { echo "FAIL: no installer at $setup (run scripts/build-windows)"; exit 1; }
+tmp=$(mktemp -d)
+export WINEPREFIX=$tmp/prefix
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+unset DISPLAY  # headless: the silent installer shows nothing
+source "$source_dir/packaging/windows/wine_prefix.sh"
+morx_wine_prefix_ready
+
+wine "$setup" /S
+wineserver -w
+user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
+installed="$user_dir/AppData/Local/Programs/morx"
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Подбор съемников подшипников.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\morx'
+[ -d "$installed" ] || fail "nothing was installed into %LOCALAPPDATA%\\Programs\\morx"
+diff -r "$portable" "$installed" -x uninstall.exe -x MORX.CFG >"$tmp/diff" || { cat "$tmp/diff"; fail "the installed files differ from the portable folder"; }
+[ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+# Wine's registry file writes every character outside ASCII as \x<hex>.
+registry_text() {
+  local LC_ALL=C.UTF-8 text=$1 out='' code i
+  for ((i = 0; i < ${#text}; i++)); do
+    printf -v code '%d' "'${text:i:1}"
+    if [ "$code" -lt 128 ]; then out+=${text:i:1}; else printf -v out '%s\\x%x' "$out" "$code"; fi
+  done
+  printf '%s' "$out"
+}
+grep -qF "\"DisplayName\"=\"$(registry_text 'Подбор съемников подшипников')\"" "$WINEPREFIX/user.reg" ||
+  fail "no entry in the user's list of programs"
+echo "installed: $(find "$installed" -type f | wc -l) files, shortcut and uninstall entry"
+
+# The user's settings, as morx.exe writes them beside itself.
+head -c 68 /dev/urandom >"$installed/MORX.CFG"
+cp "$installed/MORX.CFG" "$tmp/settings.saved"
+
+wine "$installed/uninstall.exe" /S
+wineserver -w  # the uninstaller runs from a copy of itself; this waits for that copy too
+[ -f "$installed/MORX.CFG" ] || fail "the uninstaller removed MORX.CFG"
+cmp -s "$installed/MORX.CFG" "$tmp/settings.saved" || fail "the uninstaller changed MORX.CFG"
+left=$(cd "$installed" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./MORX.CFG " ] || fail "the uninstaller left: $left"
+[ ! -e "$shortcut" ] || fail "the Start-menu shortcut is still there"
+! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstall entry is still there"
+echo "uninstalled: only MORX.CFG is left, unchanged"

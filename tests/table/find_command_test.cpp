@@ -1,0 +1,194 @@
+// morx-table --find: the finder's matches as TSV, the exit status as grep gives it, and the
+// writer over the whole designation table.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "../reference/line_designations.h"
+#include "calc/catalogue.h"
+#include "find_tsv.h"
+#include "reference/designation_table.h"
+#include "reference/designations.h"
+#include "reference/iso_analogues.h"
+#include "run_table.h"
+
+namespace morx {
+namespace {
+
+using test_support::EveryLineDesignation;
+using test_support::LineDesignation;
+using test_support::RunTable;
+using test_support::TsvRows;
+using test_support::WithoutBlanks;
+using Row = std::vector<std::string>;
+
+const Row kHeader = {"designation", "node",     "d",   "type",    "series",
+                     "gost",        "in_range", "iso", "read_as", "set_aside"};
+
+// The ISO analogue of a designation of the table, through the rule that writes it.
+std::string IsoOf(const LineDesignation& entry) {
+    for (const DesignationRule& rule : FindDesignationEntry(entry.node)->rules) {
+        const IsoAnalogue* iso = FindIsoAnalogueOfGost(rule.prefix);
+        if (iso && std::string(rule.prefix) + BoreCode(entry.d) == entry.designation)
+            return IsoAnalogueName(*iso, entry.d);
+    }
+    return "";
+}
+
+// The row a designation must print: its series named by type caption, series caption and
+// the standard that the designation line's hint names; read as GOST, nothing set aside.
+Row ExpectedRow(const LineDesignation& entry) {
+    MainState state;
+    state.NodeIndex = entry.node;
+    state.SpinEdit1Text = std::to_string(entry.d);
+    RefreshDesignations(state);
+    return {entry.designation,
+            std::to_string(entry.node),
+            std::to_string(entry.d),
+            TypeCaption(Catalogue()[entry.node]),
+            Catalogue()[entry.node].caption,
+            state.Label3Hint,
+            entry.inRange ? "1" : "0",
+            IsoOf(entry),
+            "gost",
+            ""};
+}
+
+TEST(FindCommand, PrintsTheMatchesWithTheirSeries) {
+    const auto run = RunTable({"--find", "7208"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(TsvRows(run.out),
+              (std::vector<Row>{kHeader,
+                                {"7208", "56", "40", "Радиально-упорные конические однорядные",
+                                 "Легкая серия диаметров 2", "ГОСТ  333-79", "1", "", "gost", ""}}));
+}
+
+// Markings of both systems, with what each reading set aside.
+TEST(FindCommand, ReadsGostAndIsoMarkings) {
+    const std::pair<std::string, Row> cases[] = {
+        {"6-180206",
+         {"206", "10", "30", "Радиальные однорядные", "Легкая серия диаметров 2, ширин 0", "ГОСТ  8338-75",
+          "1", "6206", "gost",
+          "класс 6-, исполнение 18…: уплотнения не учтены: в каталоге нет, показан подшипник тех же "
+          "размеров"}},
+        {"6305-2RS1",
+         {"305", "11", "25", "Радиальные однорядные", "Средняя серия диаметров 3, ширин 0", "ГОСТ  8338-75",
+          "1", "6305", "iso",
+          "суффикс 2RS1: уплотнения не учтены: в каталоге нет, показан подшипник тех же размеров"}},
+        {"NU 208 ECP",
+         {"32208", "38", "40", "Радиальные с короткими цилиндрическими роликами однорядные", "Легкая серия",
+          "ГОСТ  8328-75", "1", "NU208", "iso", "суффикс ECP"}},
+    };
+    for (const auto& [marking, row] : cases) {
+        const auto run = RunTable({"--find", marking});
+        ASSERT_EQ(run.exitCode, 0) << marking << run.err;
+        const auto rows = TsvRows(run.out);
+        ASSERT_EQ(rows.size(), 2u) << marking;
+        EXPECT_EQ(rows[1], row) << marking;
+    }
+    EXPECT_EQ(RunTable({"--find", "62O4"}).exitCode, 1);  // nothing guessed
+}
+
+TEST(FindCommand, OutOfRangeAndSlashForms) {
+    auto run = RunTable({"--find", "31821/500"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(TsvRows(run.out),
+              (std::vector<Row>{
+                  kHeader,
+                  {"31821 / 500", "44", "500", "Радиальные с короткими цилиндрическими роликами двухрядные",
+                   "Легкая серия", "ГОСТ  7634-75", "0", "", "gost", ""}}));
+    // Node 60 is a type and its own series.
+    run = RunTable({"--find", "1027308", "--separator", ","});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const char* node60 = Catalogue()[60].caption;
+    EXPECT_EQ(TsvRows(run.out),
+              (std::vector<Row>{
+                  kHeader, {"1027308", "60", "40", node60, node60, "ГОСТ  7260-81", "1", "", "gost", ""}}));
+}
+
+// Exact matches first, then those that begin with the text, as the dialog lists them.
+TEST(FindCommand, ExactFirstThenPrefixesInCatalogueOrder) {
+    const auto run = RunTable({"--find", "120"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = TsvRows(run.out);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[1][0], "120");
+    EXPECT_EQ(rows[1][1], "9");
+    for (std::size_t i = 2; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][0], "120" + std::to_string(i + 2));
+        EXPECT_EQ(rows[i][1], "14");
+    }
+}
+
+TEST(FindCommand, NothingFoundPrintsTheHeaderAndExitsWithOne) {
+    for (const std::string& text :
+         std::vector<std::string>{"9999", "", "  ", "abc", "20979 / 951", std::string(33, '2')}) {
+        const auto run = RunTable({"--find", text});
+        EXPECT_EQ(run.exitCode, 1) << text;
+        EXPECT_EQ(TsvRows(run.out), std::vector<Row>{kHeader}) << text;
+        EXPECT_EQ(run.err, "") << text;
+    }
+}
+
+TEST(FindCommand, CombinesWithNothingButTheSeparator) {
+    const std::vector<std::vector<std::string>> others = {
+        {"--all"},    {"--node", "10"},  {"--d", "40"},        {"--series", "1 2"}, {"--designations"},
+        {"--values"}, {"--hints", "40"}, {"--chart", "x.pdf"}, {"--find", "208"},
+    };
+    for (const auto& other : others) {
+        std::vector<std::string> args = {"--find", "208"};
+        args.insert(args.end(), other.begin(), other.end());
+        const auto run = RunTable(args);
+        EXPECT_EQ(run.exitCode, 2) << other[0];
+        EXPECT_EQ(run.out, "") << other[0];
+        EXPECT_NE(run.err.find("--find"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(RunTable({"--find", "208", "--separator", "."}).exitCode, 0);
+    EXPECT_EQ(RunTable({"--find", "208", "--separator", "5"}).exitCode, 2);  // still checked
+}
+
+TEST(FindCommand, HelpNamesIt) {
+    const auto run = RunTable({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("--find TEXT"), std::string::npos);
+}
+
+// The first designation of every rule, and its first "/" form, typed without blanks,
+// through the real process.
+TEST(FindCommand, OneDesignationOfEveryRuleFindsItsSeriesFirst) {
+    std::set<std::pair<std::int32_t, std::string>> seen;  // node, prefix with the "/" when there is one
+    for (const LineDesignation& entry : EveryLineDesignation()) {
+        const std::string typed = WithoutBlanks(entry.designation);
+        const std::size_t slash = typed.find('/');
+        const std::string prefix =
+            slash != std::string::npos ? typed.substr(0, slash + 1) : typed.substr(0, typed.size() - 2);
+        if (!seen.insert({entry.node, prefix}).second) continue;
+        const auto run = RunTable({"--find", typed});
+        ASSERT_EQ(run.exitCode, 0) << typed;
+        const auto rows = TsvRows(run.out);
+        ASSERT_GE(rows.size(), 2u) << typed;
+        EXPECT_EQ(rows[1], ExpectedRow(entry)) << typed;
+    }
+    EXPECT_GT(seen.size(), 112u);  // every rule at least once, and the "/" forms besides
+}
+
+// The writer over the whole table: every designation, typed as written and without its
+// blanks, prints its own row first.
+TEST(FindTsv, EveryDesignationPrintsItsOwnRowFirst) {
+    for (const LineDesignation& entry : EveryLineDesignation()) {
+        for (const std::string& typed : {entry.designation, WithoutBlanks(entry.designation)}) {
+            std::ostringstream out;
+            table::WriteMatches(out, FindDesignations(typed));
+            const auto rows = TsvRows(out.str());
+            ASSERT_GE(rows.size(), 2u) << typed;
+            EXPECT_EQ(rows[0], kHeader);
+            EXPECT_EQ(rows[1], ExpectedRow(entry)) << typed;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace morx
