@@ -66,8 +66,7 @@ enum class RtfWord {
     LineSpacing,
     LineSpacingMultiple,
     TabStop,
-    TabKind,    // detail: the RtfTabKind of the next stop
-    TabLeader,  // detail: the RtfTabLeader of the next stop
+    TabKind,  // detail: the RtfTabKind of the next stop
     PageBreakBefore,
     ParagraphBackground,
     // Tables: detail is the side (RtfSide; for row borders 4 and 5 are the inside ones),

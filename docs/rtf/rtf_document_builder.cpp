@@ -58,11 +58,10 @@ QTextOption::TabType ToQt(RtfTabKind kind) {
 
 // RTF measures tab stops from the margin, Qt from where the line starts, which for the
 // first line is the left indent plus the first-line indent. A hanging indent is itself
-// a tab stop, so that a bullet and a tab line the text up with the lines below. The
-// toolkit draws no leaders: a stop's dots or line are not shown.
+// a tab stop, so that a bullet and a tab line the text up with the lines below.
 QList<QTextOption::Tab> TabStops(const RtfParagraphState& p, QChar decimalSeparator) {
     QList<int> stops = p.tabStopsTwips;
-    if (p.firstLineTwips < 0) stops.append(PackTabStop(p.leftTwips, RtfTabKind::Left, RtfTabLeader::None));
+    if (p.firstLineTwips < 0) stops.append(PackTabStop(p.leftTwips, RtfTabKind::Left));
     std::sort(stops.begin(), stops.end(), [](int a, int b) { return TabStopTwips(a) < TabStopTwips(b); });
     const int lineStart = p.leftTwips + p.firstLineTwips;
     QList<QTextOption::Tab> tabs;

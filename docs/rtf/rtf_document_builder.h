@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
-#include <QSize>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>

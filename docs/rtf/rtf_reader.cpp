@@ -424,7 +424,6 @@ private:
 
     void ClearTabStops() {
         tabKind_ = RtfTabKind::Left;
-        tabLeader_ = RtfTabLeader::None;
         QList<int>& stops = state_.paragraph.tabStopsTwips;
         if (stops.isEmpty()) return;
         if (!undo_.Empty() && !undo_.Recorded(Property::TabStops)) {
@@ -777,15 +776,11 @@ private:
                 Set(Property::LineSpacingMultiple, on);
                 break;
             case RtfWord::TabStop:
-                AppendTabStop(PackTabStop(std::clamp(parameter, 0, kMaxTwips), tabKind_, tabLeader_));
+                AppendTabStop(PackTabStop(std::clamp(parameter, 0, kMaxTwips), tabKind_));
                 tabKind_ = RtfTabKind::Left;
-                tabLeader_ = RtfTabLeader::None;
                 break;
             case RtfWord::TabKind:
                 tabKind_ = static_cast<RtfTabKind>(info.detail);
-                break;
-            case RtfWord::TabLeader:
-                tabLeader_ = static_cast<RtfTabLeader>(info.detail);
                 break;
             case RtfWord::Paragraph:
                 Paragraph(false);
@@ -1163,7 +1158,6 @@ private:
     bool noteEnded_ = false;                       // the group being closed ends a footnote
 
     RtfTabKind tabKind_ = RtfTabKind::Left;  // of the next tab stop
-    RtfTabLeader tabLeader_ = RtfTabLeader::None;
 
     RtfRowDefinition row_;         // the row the next table text goes to, as defined so far
     RtfCellDefinition cell_;       // the cell whose \cellx is still to come

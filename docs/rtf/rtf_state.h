@@ -37,16 +37,13 @@ inline size_t qHash(const RtfCharState& s, size_t seed = 0) {
                       s.raise, static_cast<int>(s.vertical), s.link);
 }
 
-// A tab stop keeps its kind and leader above its position, so that a paragraph's stops stay
-// one list of numbers. Positions are at most 22 inches, which 16 bits hold.
+// A tab stop keeps its kind above its position, so that a paragraph's stops stay one list of
+// numbers. Positions are at most 22 inches, which 16 bits hold. The toolkit draws no leaders:
+// a stop's dots or line are not read.
 enum class RtfTabKind { Left, Centre, Right, Decimal };
-enum class RtfTabLeader { None, Dots, Hyphens, Underline, Thick, Equals };
-constexpr int PackTabStop(int twips, RtfTabKind kind, RtfTabLeader leader) {
-    return twips | static_cast<int>(kind) << 16 | static_cast<int>(leader) << 20;
-}
+constexpr int PackTabStop(int twips, RtfTabKind kind) { return twips | static_cast<int>(kind) << 16; }
 constexpr int TabStopTwips(int packed) { return packed & 0xFFFF; }
 constexpr RtfTabKind TabStopKind(int packed) { return static_cast<RtfTabKind>(packed >> 16 & 0xF); }
-constexpr RtfTabLeader TabStopLeader(int packed) { return static_cast<RtfTabLeader>(packed >> 20 & 0xF); }
 
 struct RtfParagraphState {
     RtfAlignment alignment = RtfAlignment::Left;
