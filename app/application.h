@@ -4,13 +4,20 @@
 
 #include <QApplication>
 #include <QString>
+#include <memory>
+
+class QMessageBox;
 
 #include "app/desktop_guard.h"
 
 namespace morx {
 
 // The standard error box: the text with a full stop appended when it has none, the
-// program's title, the error icon and an OK button. Returns when the user closes it.
+// program's title, the error icon and an OK button; at least as wide as its title needs in
+// the title bar.
+std::unique_ptr<QMessageBox> StandardErrorBox(const QString& text);
+
+// Shows the standard error box modally; returns when the user closes it.
 void ShowStandardError(const QString& text);
 
 // The guard comes first, so that it sees the toolkit open the display.

@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QStyle>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "reference/designations.h"
 #include "reference/fit_deviations.h"
 #include "resources/glyph_icon.h"
+#include "resources/pop_up_menus_accessible.h"
 #include "resources/window_look.h"
 #include "settings/tform5.h"
 
@@ -45,11 +49,32 @@ QTreeWidgetItem* NodeItem(QTreeWidget* tree, std::int32_t index) {
     return *it;
 }
 
+// Each fit caption ends some pixels short of the next button's circle. The faces that stand
+// in for the designed one are wider than it, so the gap between each circle and its caption
+// gives way, the same for all three buttons and down to one pixel; the buttons keep their
+// places.
+void GiveFitCaptionsRoom(const std::array<QRadioButton*, 3>& fits) {
+    constexpr int kRoom = 2;
+    constexpr int kDesignedSpacing = 3;
+    constexpr int kLeastSpacing = 1;
+    int spacing = kDesignedSpacing;
+    for (std::size_t k = 0; k + 1 < fits.size(); ++k) {
+        QRadioButton* fit = fits[k];
+        const int circle = fit->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, fit);
+        const int caption = fit->fontMetrics().horizontalAdvance(fit->text());
+        spacing = std::min(spacing, fits[k + 1]->x() - fit->x() - kRoom - circle - caption);
+    }
+    spacing = std::max(spacing, kLeastSpacing);
+    for (QRadioButton* fit : fits) fit->setStyleSheet(QStringLiteral("spacing: %1px;").arg(spacing));
+}
+
 }  // namespace
 
 TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)), resultCommand_(std::move(resultCommand)) {
+    ExposeOpenPopUpMenus();  // PopupMenu1 among the application's children while it is open
     setupUi(this);
+    GiveFitCaptionsRoom({RadioButton1, RadioButton2, RadioButton3});
     setWindowTitle(QString::fromUtf8(kProgramTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -68,6 +93,8 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     PopupMenu1->setAccessibleName(QString::fromUtf8("Меню каталога"));
     PopupMenu1->addAction(N1);
     PopupMenu1->addAction(N2);
+    // Chosen through a screen reader's action, an item closes the menu as a click does.
+    connect(PopupMenu1, &QMenu::triggered, PopupMenu1, &QMenu::close);
     new LeftButtonSelection(TreeView1);  // the right button only opens PopupMenu1
     connect(TreeView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(TreeView1->viewport()->mapToGlobal(at)); });

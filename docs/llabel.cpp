@@ -5,8 +5,15 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "docs/link_label_accessible.h"
+#include "resources/pop_up_menus_accessible.h"
 
 namespace morx {
 
@@ -29,13 +36,18 @@ TLLabel::TLLabel(QWidget* parent)
       popupMenu_(new QMenu(this)),
       copyItem_(popupMenu_->addAction(QStringLiteral("Copy"))),
       opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    ExposeLinkLabels();
+    ExposeOpenPopUpMenus();  // the "Copy" menu among the application's children while it is open
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);  // reached with Tab like a button, for Enter to open it
     popupMenu_->setAccessibleName(QString::fromUtf8("Меню ссылки"));
     SetFontColor(Qt::blue);
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
     connect(copyItem_, &QAction::triggered, this, &TLLabel::CopyItemClick);
+    // Chosen through a screen reader's action, the item closes the menu as a click does.
+    connect(popupMenu_, &QMenu::triggered, popupMenu_, &QMenu::close);
 }
 
 QColor TLLabel::FontColor() const { return palette().color(QPalette::WindowText); }
@@ -69,14 +81,46 @@ void TLLabel::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void TLLabel::Click() {
+void TLLabel::keyPressEvent(QKeyEvent* event) {
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        Click();  // the focused link takes Enter, as a focused button does
+        return;
+    }
+    if ((plain && event->key() == Qt::Key_Menu) ||
+        (event->modifiers() == Qt::ShiftModifier && event->key() == Qt::Key_F10)) {
+        ShowPopUp();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TLLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    // The dotted frame of a focused button, so that the keyboard's place can be seen.
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect();
+    frame.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+QString TLLabel::Target() const {
     // The URL when it holds a target, otherwise the caption itself (a bare web address).
     // The desktop, unlike a shell, does not trim, so the target goes out trimmed.
-    QString target = TrimBlanks(url_);
-    if (target.isEmpty()) target = TrimBlanks(text());
-    if (target.isEmpty()) return;
-    opener_(QUrl(target));
+    const QString target = TrimBlanks(url_);
+    return target.isEmpty() ? TrimBlanks(text()) : target;
 }
+
+void TLLabel::Click() {
+    const QString target = Target();
+    if (!target.isEmpty()) opener_(QUrl(target));
+}
+
+void TLLabel::ShowPopUp() { popupMenu_->popup(mapToGlobal(rect().bottomLeft())); }
 
 void TLLabel::CopyItemClick() { QGuiApplication::clipboard()->setText(text()); }
 

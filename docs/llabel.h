@@ -2,7 +2,9 @@
 // TLLabel: a label that looks and behaves like a hyperlink. A left click opens its target
 // through the desktop (a "mailto:" address starts the mail program, a web address the
 // browser); the label shows ActiveColor while the button is held down; the right button
-// offers a one-item menu that copies the caption.
+// offers a one-item menu that copies the caption. It takes the focus like a button (Tab, or
+// a click), and Enter or Space opens it then; a screen reader meets it as a link that names
+// its target and opens it through its action.
 
 #include <QColor>
 #include <QLabel>
@@ -37,13 +39,22 @@ public:
     QColor FontColor() const;
     void SetFontColor(const QColor& color);
 
+    // What a click opens: the URL when it holds a target, otherwise the caption; empty when
+    // both are blank.
+    QString Target() const;
+    // Opens the target, as a click on the label does.
+    void Click();
+    // Opens the "Copy" menu under the label, as the right button or the menu key does.
+    void ShowPopUp();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Click();
     void CopyItemClick();
 
     QString url_;

@@ -66,6 +66,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
         style.widget->setFont(style.font);
         if (style.color.isValid()) SetTextColor(style.widget, style.color);
     }
+    BitBtn1->setFocus();  // Enter closes the box until Tab moves on to a link
     ApplyDesignedLook(this);
     CentreOnScreen(this);  // on the screen, not over the window that opens it
 }

@@ -17,6 +17,7 @@
 #include "docs/rtf/rtf_links.h"
 #include "docs/rtf/rtf_reader.h"
 #include "files/regular_file_read.h"
+#include "resources/pop_up_menus_accessible.h"
 #include "resources/window_look.h"
 
 namespace morx {
@@ -62,6 +63,7 @@ TForm4::TForm4(QWidget* parent)
     : QMainWindow(parent),
       documentDir(QCoreApplication::applicationDirPath()),
       opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    ExposeOpenPopUpMenus();  // PopupMenu1 among the application's children while it is open
     setupUi(this);
     RichEdit1->viewport()->installEventFilter(this);
     RichEdit1->viewport()->setMouseTracking(true);
@@ -102,9 +104,6 @@ TForm4::TForm4(QWidget* parent)
     connect(N3, &QAction::triggered, this, &TForm4::N3Click);
     ApplyDesignedLook(this);
 }
-
-// The print dialog goes before the printer it works on.
-TForm4::~TForm4() { delete PrintDialog1; }
 
 std::unique_ptr<QTextDocument> TForm4::NewDocument() {
     auto document = std::make_unique<QTextDocument>(this);
@@ -259,9 +258,11 @@ QPrinter& TForm4::Printer() {
 }
 
 void TForm4::N3Click() {
-    if (!PrintDialog1) PrintDialog1 = new QPrintDialog(&Printer(), this);
-    if (PrintDialog1->exec() != QDialog::Accepted) return;
-    PrintDocument(*PrintDialog1->printer());
+    // Made for this printing and gone once it closes, so that no hidden dialog is left among
+    // the viewer's windows for a screen reader to find.
+    QPrintDialog PrintDialog1(&Printer(), this);
+    if (PrintDialog1.exec() != QDialog::Accepted) return;
+    PrintDocument(*PrintDialog1.printer());
 }
 
 void TForm4::PrintDocument(QPrinter& target) {

@@ -19,7 +19,6 @@
 class QLabel;
 class QTextDocument;
 class QMenu;
-class QPrintDialog;
 
 namespace morx {
 
@@ -28,7 +27,6 @@ class TForm4 : public QMainWindow, public Ui::TForm4 {
 
 public:
     explicit TForm4(QWidget* parent = nullptr);
-    ~TForm4() override;
 
     // Shows documentDir/fileName under the caption and disables mainWindow until the viewer
     // closes. A missing file does nothing. A file that cannot be read (a folder in its place,
@@ -54,12 +52,12 @@ public:
 
     QMenu* PopupMenu1;  // the document's right-button menu: N1, the separator N2, N3
     QAction* N2;
-    QPrintDialog* PrintDialog1 = nullptr;  // made at the first printing, with Printer()
 
     // Where the documents lie: the executable's directory.
     QString documentDir;
-    // The printer PrintDialog1 sets up, made on first use: it queries the print system, which
-    // start-up should not wait for.
+    // The printer the print dialog sets up, made on first use: it queries the print system,
+    // which start-up should not wait for. It keeps the user's choices from one printing to
+    // the next; the dialog itself lives only while it is open.
     QPrinter& Printer();
 
     // A click on a link of the document opens its web or mail address through the desktop, as

@@ -87,6 +87,9 @@ void TForm5::BitBtn1Click() {
     for (int k = kMaxPullers; k >= 1; --k) edits_[k - 1]->setText(QString());
     for (int k = 1; k <= kMaxPullers; ++k) edits_[k - 1]->setEnabled(k == 1);
     EntryValues.fill(Real6());
+    // Disabling the edit that had the focus hands it to the next control, a button, where a
+    // second Enter would clear instead of set; the next series is typed into Edit1.
+    Edit1->setFocus();
 }
 
 void TForm5::BitBtn2Click() {

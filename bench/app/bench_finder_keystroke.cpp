@@ -52,8 +52,10 @@ struct Finder {
     Finder() {
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog)) qFatal("the finder is not shown");
-        QTest::keyClicks(dialog.DesignationEdit, "7208");  // the dialog finds before it is timed
-        if (dialog.MatchList->model()->rowCount() != 1) qFatal("the finder found no 7208");
+        QTest::keyClicks(dialog.DesignationEdit, "7208");            // the dialog finds before it is timed
+        const QAbstractItemModel* rows = dialog.MatchList->model();  // GOST 7208 first, then ISO 7208 C, AC
+        if (rows->rowCount() == 0 || rows->index(0, 0).data().toString() != QStringLiteral("7208"))
+            qFatal("the finder found no 7208");
         dialog.DesignationEdit->clear();
     }
 };

@@ -122,8 +122,8 @@ void DesignationFinderDialogTest::listFollowsEveryKeystroke() {
     f.Type("2");
     QVERIFY(f.Rows()->rowCount() < afterSeven);
     QVERIFY(f.Rows()->rowCount() > 1);
-    f.Type("08");
-    QCOMPARE(f.Designations(), QStringList{"7208"});
+    f.Type("08");  // the GOST tapered roller bearing, then the ISO 7208 C and AC it may be typed on to
+    QCOMPARE(f.Designations(), (QStringList{"7208", "36208", "46208"}));
     QCOMPARE(f.Highlighted(), QStringLiteral("7208"));
     f.Key(Qt::Key_Backspace);  // "720": the prefixes again
     QCOMPARE(f.Designations().front(), QStringLiteral("7204"));

@@ -108,7 +108,8 @@ void MainWindowFinderTest::choosingAFoundBearingSelectsItsSeriesAndBore() {
     QCOMPARE(before, ExpectedResult(10, 40, Fit::m6));
     const int runs = f.runs;
 
-    QCOMPARE(FindWithKeys(w, QStringLiteral("7208"), Qt::Key_Return), QStringList{"7208"});
+    QCOMPARE(FindWithKeys(w, QStringLiteral("7208"), Qt::Key_Return),
+             (QStringList{"7208", "36208", "46208"}));
     VerifyShown(w, 56, 40, QStringLiteral("7208"));
     QCOMPARE(w.Label3->text(), QStringLiteral("7208  "));
     QCOMPARE(w.Label3->toolTip(), QString::fromUtf8("ГОСТ  333-79"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,8 +42,8 @@ TEST(MarkingSearch, FindsWhatTheMarkingNames) {
     const Case cases[] = {
         // GOST markings: class and suffixes set aside, the series kept
         {"6-208", {"208 10 40 gost [6208] класс 6-"}},
-        {"76-7208А", {"7208 56 40 gost [] класс 76-, суффикс А"}},
-        {"7208 Ш2 Т2", {"7208 56 40 gost [] суффиксы Ш2, Т2"}},
+        {"76-7208А", {"7208 56 40 gost [30208] класс 76-, суффикс А"}},
+        {"7208 Ш2 Т2", {"7208 56 40 gost [30208] суффиксы Ш2, Т2"}},
         // sealed and shielded GOST bearings the catalogue does not hold: the open one of their size
         {"6-180206", {std::string("206 10 30 gost [6206] класс 6-, исполнение 18…: ") + kSealsNote}},
         {"180206К1С9", {std::string("206 10 30 gost [6206] суффиксы К1, С9, исполнение 18…: ") + kSealsNote}},
@@ -61,18 +62,71 @@ TEST(MarkingSearch, FindsWhatTheMarkingNames) {
         {"NU 208 ECP", {"32208 38 40 iso [NU208] суффикс ECP"}},
         {"nu208", {"32208 38 40 iso [NU208] "}},
         // both readings, the GOST one first; one bearing both name is listed once
-        {"2206", {"2206 38 30 gost [N206] "}},
+        {"2206", {"2206 38 30 gost [N206] ", "1506 15 30 iso [2206] "}},
+        {"32208", {"32208 38 40 gost [NU208] ", "7508 57 40 iso [32208] "}},
         {"1306", {"1306 16 30 gost [1306] "}},
         {"6206", {"206 10 30 iso [6206] ", "60206 3 30 iso [6206-Z] ", "80206 3 30 iso [6206-2Z] "}},
         // typing on: the ISO designations that begin with what is typed, each family of a size
         {"6204", {"204 10 20 iso [6204] ", "60204 3 20 iso [6204-Z] ", "80204 3 20 iso [6204-2Z] "}},
         {"NU22",
          {"32220 38 100 iso [NU220] ", "32221 38 105 iso [NU221] ", "32222 38 110 iso [NU222] ",
-          "32224 38 120 iso [NU224] ", "32226 38 130 iso [NU226] ", "32228 38 140 iso [NU228] "}},
+          "32224 38 120 iso [NU224] ", "32226 38 130 iso [NU226] ", "32228 38 140 iso [NU228] ",
+          "32507 39 35 iso [NU2207] ", "32508 39 40 iso [NU2208] ", "32512 39 60 iso [NU2212] ",
+          "32518 39 90 iso [NU2218] ", "32520 39 100 iso [NU2220] ", "32524 39 120 iso [NU2224] ",
+          "32532 39 160 iso [NU2232] "}},
         // nothing read, nothing guessed
         {"62O4", {}},
         {"6305-2RS1-2Z", {}},
         {"NN3020K+H3020", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Rows(c.marking), c.rows) << "marking \"" << c.marking << "\"";
+}
+
+// Imported markings of each kind of family the analogue table maps: spherical roller, tapered
+// roller, self-aligning ball, angular contact (shown as analogues), cylindrical roller of every
+// rib form, and a tapered bore.
+TEST(MarkingSearch, FindsTheGostBearingOfAnImportedMarking) {
+    const Case cases[] = {
+        {"22308E", {"3608 48 40 iso [22308] суффикс E"}},
+        {"22308 E", {"3608 48 40 iso [22308] суффикс E"}},
+        {"30204 J2", {"7204 56 20 iso [30204] суффикс J2"}},
+        {"2307",
+         {"2307 40 35 gost [N307] ", "1607 17 35 iso [2307] ", "3003172 46 360 iso [23072] ",
+          "3003176 46 380 iso [23076] "}},
+        {"7208",
+         {"7208 56 40 gost [30208] ", "36208 20 40 iso [7208C (аналог)] ",
+          "46208 20 40 iso [7208AC (аналог)] "}},
+        {"7208 C", {"36208 20 40 iso [7208C (аналог)] "}},
+        {"7208 AC", {"46208 20 40 iso [7208AC (аналог)] "}},
+        {"7009AC", {"46109 19 45 iso [7009AC (аналог)] "}},
+        {"7309 AC", {"46309 21 45 iso [7309AC (аналог)] "}},
+        {"7311",
+         {"7311 58 55 gost [30311] ", "66311 21 55 iso [7311B (аналог)] ",
+          "46311 21 55 iso [7311AC (аналог)] "}},
+        {"7004 C", {"36104 19 20 iso [7004C (аналог)] "}},
+        {"7311 B", {"66311 21 55 iso [7311B (аналог)] "}},
+        {"NU 2207 ECP", {"32507 39 35 iso [NU2207] суффикс ECP"}},
+        {"NU 410", {"32410 42 50 iso [NU410] "}},
+        {"N 411", {"2411 42 55 iso [N411] "}},
+        {"NF 2309", {"12609 41 45 iso [NF2309] "}},
+        {"NJ 412", {"42412 42 60 iso [NJ412] "}},
+        {"NUP 2317", {"92617 41 85 iso [NUP2317] "}},
+        {"NU1010", {"32110 37 50 iso [NU1010] "}},
+        {"NJ 208 ECP", {"42208 38 40 iso [NJ208] суффикс ECP"}},
+        {"NUP 206", {"92206 38 30 iso [NUP206] "}},
+        {"N 1010", {"2110 37 50 iso [N1010] "}},
+        {"NN3020K", {"3182120 44 100 iso [NN3020K] "}},
+        {"22216 K", {"113516 47 80 iso [22216K] "}},
+        {"22316 K", {"113616 48 80 iso [22316K] "}},
+        {"32928", {"32928 36 140 gost [] ", "2007928 54 140 iso [32928] "}},
+        {"23040", {"3003140 46 200 iso [23040] "}},
+        {"31308", {"1027308 60 40 iso [31308] "}},
+        {"6405", {"405 12 25 iso [6405] "}},
+        {"61805", {"1000805 6 25 iso [61805] "}},
+        {"61911", {"1000911 7 55 iso [61911] "}},
+        {"16008", {"7000108 8 40 iso [16008] "}},
+        // the 40° bearing that ISO 7208 names without a suffix is not in the catalogue
+        {"7208 B", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Rows(c.marking), c.rows) << "marking \"" << c.marking << "\"";
 }
@@ -82,12 +136,13 @@ TEST(MarkingSearch, SaysWhyNothingWasFound) {
         {"62O4", "обозначение не прочитано"},
         {"", "обозначение не прочитано"},
         {"9999", "серия не известна каталогу"},
-        {"6404", "серия не известна каталогу"},
-        {"22308E", "серия не известна каталогу"},
+        {"6804", "серия не известна каталогу"},
+        {"6404", "в серии нет подшипника этого диаметра"},
         {"250 К1", "в серии нет подшипника этого диаметра"},
         {"6250", "в серии нет подшипника этого диаметра"},
         {"6-180299", "в серии нет подшипника этого диаметра"},
-        {"22308K", "коническое отверстие: такого исполнения в каталоге нет"},
+        {"1208K", "коническое отверстие: такого исполнения в каталоге нет"},
+        {"22308K", "в серии нет подшипника этого диаметра"},
         {"6308 K+H308", "на втулке: такого исполнения в каталоге нет"},
     };
     for (const auto& [marking, reason] : cases) {
@@ -99,7 +154,9 @@ TEST(MarkingSearch, SaysWhyNothingWasFound) {
 }
 
 // Every designation of the table whose family has an ISO analogue, read back as that ISO
-// designation, finds its own series and bore first; with any set-aside suffix after it, too.
+// designation, finds its own series and bore first among what the ISO reading lists; with any
+// set-aside suffix after it, too. A GOST reading of the same digits ("2206", "32208") is listed
+// before it, and a bearing that both readings name is listed once, as read by GOST.
 TEST(MarkingSearch, EveryIsoAnalogueReadsBackAsItsOwnBearing) {
     std::size_t walked = 0;
     for (const test_support::LineDesignation& entry : test_support::EveryLineDesignation()) {
@@ -113,11 +170,14 @@ TEST(MarkingSearch, EveryIsoAnalogueReadsBackAsItsOwnBearing) {
         ASSERT_EQ(IsoAnalogueName(*row, entry.d), row->nearestAngle ? iso + " (аналог)" : iso);
         for (const std::string& marking : {iso, iso + " C3", iso + "/P6"}) {
             const std::vector<DesignationMatch> found = FindDesignations(marking);
-            ASSERT_FALSE(found.empty()) << marking;
-            EXPECT_EQ(found.front().designation, entry.designation) << marking;
-            EXPECT_EQ(found.front().node, entry.node) << marking;
-            EXPECT_EQ(found.front().d, entry.d) << marking;
-            EXPECT_EQ(found.front().iso, IsoAnalogueName(*row, entry.d)) << marking;
+            const auto first = std::find_if(found.begin(), found.end(), [&](const DesignationMatch& m) {
+                return m.readAs == MarkingSystem::Iso || m.designation == entry.designation;
+            });
+            ASSERT_NE(first, found.end()) << marking;
+            EXPECT_EQ(first->designation, entry.designation) << marking;
+            EXPECT_EQ(first->node, entry.node) << marking;
+            EXPECT_EQ(first->d, entry.d) << marking;
+            EXPECT_EQ(first->iso, IsoAnalogueName(*row, entry.d)) << marking;
         }
         ++walked;
     }

@@ -60,10 +60,16 @@ TEST(FindCommand, PrintsTheMatchesWithTheirSeries) {
     const auto run = RunTable({"--find", "7208"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(TsvRows(run.out),
-              (std::vector<Row>{kHeader,
-                                {"7208", "56", "40", "Радиально-упорные конические однорядные",
-                                 "Легкая серия диаметров 2", "ГОСТ  333-79", "1", "", "gost", ""}}));
+    EXPECT_EQ(
+        TsvRows(run.out),
+        (std::vector<Row>{kHeader,
+                          {"7208", "56", "40", "Радиально-упорные конические однорядные",
+                           "Легкая серия диаметров 2", "ГОСТ  333-79", "1", "30208", "gost", ""},
+                          // read as ISO, the angular contact bearings it may be typed on to
+                          {"36208", "20", "40", "Радиально-упорные однорядные со скосом на одном из колец",
+                           "Легкая серия", "ГОСТ  831-75", "1", "7208C (аналог)", "iso", ""},
+                          {"46208", "20", "40", "Радиально-упорные однорядные со скосом на одном из колец",
+                           "Легкая серия", "ГОСТ  831-75", "1", "7208AC (аналог)", "iso", ""}}));
 }
 
 // Markings of both systems, with what each reading set aside.
@@ -99,14 +105,15 @@ TEST(FindCommand, OutOfRangeAndSlashForms) {
               (std::vector<Row>{
                   kHeader,
                   {"31821 / 500", "44", "500", "Радиальные с короткими цилиндрическими роликами двухрядные",
-                   "Легкая серия", "ГОСТ  7634-75", "0", "", "gost", ""}}));
+                   "Легкая серия", "ГОСТ  7634-75", "0", "NN30/500K", "gost", ""}}));
     // Node 60 is a type and its own series.
     run = RunTable({"--find", "1027308", "--separator", ","});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const char* node60 = Catalogue()[60].caption;
-    EXPECT_EQ(TsvRows(run.out),
-              (std::vector<Row>{
-                  kHeader, {"1027308", "60", "40", node60, node60, "ГОСТ  7260-81", "1", "", "gost", ""}}));
+    EXPECT_EQ(
+        TsvRows(run.out),
+        (std::vector<Row>{
+            kHeader, {"1027308", "60", "40", node60, node60, "ГОСТ  7260-81", "1", "31308", "gost", ""}}));
 }
 
 // Exact matches first, then those that begin with the text, as the dialog lists them.

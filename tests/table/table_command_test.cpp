@@ -73,7 +73,7 @@ TEST(TableCommand, WorkedExampleRow) {
 TEST(TableCommand, IsoColumnFollowsTheDesignationLine) {
     const std::pair<std::vector<std::string>, std::pair<std::string, std::string>> cases[] = {
         {{"--node", "38", "--d", "40", "--designations"},
-         {"2208  12208  32208  42208  ", "N208  -  NU208  -  "}},
+         {"2208  12208  32208  42208  ", "N208  NF208  NU208  NJ208  "}},
         {{"--node", "3", "--d", "20", "--designations"}, {"60204  80204  ", "6204-Z  6204-2Z  "}},
         {{"--node", "62", "--d", "950", "--designations"}, {"20979 / 950  ", "-  "}},
         {{"--node", "44", "--d", "330", "--designations"}, {"--  --  --  --", ""}},

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs atspi_walk.py against the built program on a virtual desktop of its own: Xvfb, the
+# openbox window manager, a private D-Bus session with the accessibility bus, and a
+# stand-in for xdg-open that records what the links open instead of starting a browser.
+#   tests/app/atspi_walk.sh BUILD_DIR [SCREENSHOT_DIR]
+# Needs: xvfb openbox xdotool imagemagick dbus at-spi2-core python3-pyatspi.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+shots=${2:+$(mkdir -p "$2" && cd "$2" && pwd)}
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The program in a folder of its own, where it creates its settings file.
+mkdir -p "$work/program" "$work/bin"
+cp "$build/morx" "$build/Help.rtf" "$build/Metod.rtf" "$work/program/"
+cat > "$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$1" >> "$work/opened.txt"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+
+# The server picks a free display itself and names it.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
+display=$(head -n 1 "$work/display")
+
+export DISPLAY=":$display" PATH="$work/bin:$PATH" XDG_RUNTIME_DIR="$work"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+dbus-run-session -- sh -c '
+  openbox >/dev/null 2>&1 &
+  sleep 1
+  /usr/bin/python3 "$0" "$1" "$2" "$3"
+' "$here/atspi_walk.py" "$work/program" "$work/opened.txt" "${shots:-}" 2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon' >&2)
