@@ -133,8 +133,7 @@ void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QS
     QList<qsizetype> starts;
     auto document = NewDocument();
     try {
-        starts = RtfPartStarts(rtf);
-        ReadPart(rtf, starts, 0, *document);
+        starts = ReadRtfFirstPart(rtf, *document);
     } catch (const RtfError& error) {
         throw RtfError(Named(fileName, error.what()));
     }

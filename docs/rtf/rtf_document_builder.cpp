@@ -133,6 +133,15 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, qsizetype firstB
 
 RtfDocumentBuilder::RtfDocumentBuilder(RtfPartPlanner& planner) : planner_(&planner) {}
 
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, RtfPartPlanner& planner)
+    : RtfDocumentBuilder(document, 0, -1) {
+    planner_ = &planner;
+}
+
+void RtfDocumentBuilder::StopPastOnePart() const {
+    if (document_ && planner_->PartStarts().size() > 1) throw RtfLongerThanOnePart();
+}
+
 void RtfDocumentBuilder::SetDefaultFont(int number) {
     defaultFont_ = number;
     formats_.clear();
@@ -263,6 +272,7 @@ void RtfDocumentBuilder::EndBlocks(const RtfParagraphState& paragraph, const Rtf
     if (planner_) {
         planner_->AddBlock(continuationPending_ ? endedBlock_ : measure_);
         planner_->EndParagraph(paragraph, mark.halfPoints, CellContentWidth());
+        StopPastOnePart();
     }
     ApplyParagraph(paragraph, mark);
     ruleNext_ = false;
@@ -316,7 +326,10 @@ void RtfDocumentBuilder::Insert(QStringView text) {
 void RtfDocumentBuilder::OpenContinuation() {
     if (!continuationPending_) return;
     continuationPending_ = false;
-    if (planner_) planner_->AddBlock(endedBlock_);
+    if (planner_) {
+        planner_->AddBlock(endedBlock_);
+        StopPastOnePart();
+    }
     OpenBlock(true, Place::Flow);
 }
 

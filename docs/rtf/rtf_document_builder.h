@@ -19,6 +19,10 @@ class QTextDocument;
 
 namespace morx {
 
+// Thrown by a builder that writes and plans at once, as soon as the document turns out to be
+// longer than one part: the reader stops there.
+struct RtfLongerThanOnePart {};
+
 class RtfDocumentBuilder {
 public:
     // Writes the text blocks firstBlock to endBlock - 1 (endBlock -1: to the end) into the
@@ -26,6 +30,9 @@ public:
     RtfDocumentBuilder(QTextDocument& document, qsizetype firstBlock, qsizetype endBlock);
     // Writes nothing; gives each block's measure to the planner.
     explicit RtfDocumentBuilder(RtfPartPlanner& planner);
+    // Writes the whole document into the empty document and gives each block's measure to the
+    // planner, throwing RtfLongerThanOnePart once the planner begins a second part.
+    RtfDocumentBuilder(QTextDocument& document, RtfPartPlanner& planner);
 
     void SetDefaultFont(int number);
     void AddFont(int number, const QString& family);
@@ -76,6 +83,7 @@ private:
     void BeginRow();
     bool EndTable();
     double CellContentWidth() const;
+    void StopPastOnePart() const;
     void WriteNotes();
     void NoteText(QStringView text, const RtfCharState& state);
     bool InRange() const { return document_ && block_ >= firstBlock_ && !pastEnd_ && !done_; }

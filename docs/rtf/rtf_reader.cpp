@@ -1230,4 +1230,26 @@ void ReadRtf(const QByteArray& rtf, QTextDocument& document, qsizetype firstBloc
     }
 }
 
+QList<qsizetype> ReadRtfFirstPart(const QByteArray& rtf, QTextDocument& document) {
+    CheckRtf(rtf);
+    document.clear();
+    try {
+        {
+            BuildSession session(document);
+            RtfPartPlanner planner;
+            RtfDocumentBuilder builder(document, planner);
+            Reader(rtf, builder).Run();
+        }
+        return {0};
+    } catch (const RtfLongerThanOnePart&) {
+        // Far longer than any written document: the parts are planned from the whole of it.
+    } catch (const RtfError&) {
+        document.clear();
+        throw;
+    }
+    const QList<qsizetype> starts = RtfPartStarts(rtf);
+    ReadRtf(rtf, document, 0, starts[1]);
+    return starts;
+}
+
 }  // namespace morx

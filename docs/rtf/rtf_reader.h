@@ -43,4 +43,10 @@ QList<qsizetype> RtfPartStarts(const QByteArray& rtf);
 void ReadRtf(const QByteArray& rtf, QTextDocument& document, qsizetype firstBlock = 0,
              qsizetype endBlock = -1);
 
+// What opening a document takes, in one reading of it: replaces the document's content with
+// the document's first part and returns the first block of every part, as RtfPartStarts
+// would. A document of several parts is read again, once to plan its parts and once up to
+// the end of its first part. On an error the document is left empty.
+QList<qsizetype> ReadRtfFirstPart(const QByteArray& rtf, QTextDocument& document);
+
 }  // namespace morx

@@ -104,6 +104,10 @@ void TestRtfParts::partsMakeTheWholeDocument() {
     }
     const QList<Block> expected = Blocks(whole);
     QCOMPARE(parts.size(), expected.size());
+    // Opening reads the first part and plans the rest as the two calls above do.
+    QTextDocument opened;
+    QCOMPARE(morx::ReadRtfFirstPart(rtf, opened), starts);
+    QCOMPARE(Blocks(opened), parts.mid(0, starts.size() > 1 ? starts[1] : parts.size()));
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QCOMPARE(parts[i].runs, expected[i].runs);
         QVERIFY2(parts[i] == expected[i], qPrintable(QString("block %1 differs in format").arg(i)));

@@ -544,8 +544,11 @@ void TestRtfReader::shippedDocuments() {
     QCOMPARE(headingFormat.fontWeight(), int(QFont::Bold));
     QVERIFY(headingFormat.fontPointSize() > bodyFormat.fontPointSize());
 
-    // A written document shows whole.
+    // A written document shows whole, and opening it reads it once into the same document.
     QCOMPARE(morx::RtfPartStarts(rtf), QList<qsizetype>{0});
+    QTextDocument opened;
+    QCOMPARE(morx::ReadRtfFirstPart(rtf, opened), QList<qsizetype>{0});
+    QCOMPARE(opened.toHtml(), document.toHtml());
 }
 
 QTEST_MAIN(TestRtfReader)
