@@ -13,11 +13,9 @@
 #include <QStyle>
 #include <QTranslator>
 #include <algorithm>
-#include <exception>
 
 #include "app/program_style.h"
 #include "docs/program_title.h"
-#include "files/file_size_limit.h"
 #include "resources/bundled_picture.h"
 #include "resources/font_substitutions.h"
 #include "resources/pop_up_menus_accessible.h"
@@ -81,8 +79,7 @@ void InstallToolkitTranslation(QApplication& application) {
 
 Application::Application(int& argc, char** argv) : DesktopGuard(argc, argv), QApplication(argc, argv) {
     DesktopOpened();
-    ExposeOpenPopUpMenus();          // before a screen reader first asks for the application
-    ReportFileSizeLimitAsAnError();  // a save beyond the limit shows its error box
+    ExposeOpenPopUpMenus();  // before a screen reader first asks for the application
     InstallToolkitTranslation(*this);
     setStyle(
         new ProgramStyle(style()->name()));  // on the style chosen for the platform; the application owns it
@@ -94,14 +91,9 @@ Application::Application(int& argc, char** argv) : DesktopGuard(argc, argv), QAp
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowStandardError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowStandardError(QString::fromUtf8("Непредвиденная ошибка"));
-    }
-    return false;
+    bool handled = false;
+    ShowingErrors([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 }  // namespace morx

@@ -10,7 +10,6 @@
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <memory>
 #include <vector>
 
@@ -182,12 +181,7 @@ void TForm1_d::StateToControls() {
 
 void TForm1_d::FormCreate() {
     MainState loaded = state_;  // nothing of a file that fails to load is applied
-    try {
-        LoadSettings(loaded, settingsPath_);
-    } catch (const std::exception& error) {
-        ShowStandardError(QString::fromUtf8(error.what()));
-        return;
-    }
+    if (!ShowingErrors([&] { LoadSettings(loaded, settingsPath_); })) return;
     state_ = loaded;
     // The start node and diameter's designation line and fit hints, built as every change builds them.
     RefreshDesignations(state_);
@@ -308,18 +302,23 @@ void TForm1_d::N23Click() {
 
 void TForm1_d::N25Click() {
     ControlsToState();
-    SaveSettings(state_, settingsPath_);
+    ShowingErrors([this] { SaveSettings(state_, settingsPath_); });
 }
 
-void TForm1_d::F11Click() { ShowDocument("Help.rtf", "Помощь."); }
+void TForm1_d::F11Click() {
+    ShowingErrors([this] { ShowDocument("Help.rtf", "Помощь."); });
+}
 
-void TForm1_d::N20Click() { ShowDocument("Metod.rtf", "О методе."); }
+void TForm1_d::N20Click() {
+    ShowingErrors([this] { ShowDocument("Metod.rtf", "О методе."); });
+}
 
 void TForm1_d::ShowDocument(const char* fileName, const char* caption) {
     if (!viewer_) {
         viewer_ = std::make_unique<TForm4>();
         // The documents lie beside the settings file: both in the program's folder.
         viewer_->documentDir = QFileInfo(settingsPath_).absolutePath();
+        viewer_->ShowError = ShowStandardError;
     }
     viewer_->ShowDocument(this, QString::fromUtf8(fileName), QString::fromUtf8(caption));
 }

@@ -3,17 +3,22 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <stdexcept>
 
+#include "docs/rtf/rtf_links.h"
 #include "docs/rtf/rtf_reader.h"
 #include "files/regular_file_read.h"
 #include "resources/font_substitutions.h"
+#include "resources/handler_edge.h"
 #include "resources/pop_up_menus_accessible.h"
 #include "resources/window_look.h"
 
@@ -56,9 +61,14 @@ void ReadPart(const QByteArray& rtf, const QList<qsizetype>& starts, qsizetype p
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : QMainWindow(parent), documentDir(QCoreApplication::applicationDirPath()) {
+TForm4::TForm4(QWidget* parent)
+    : QMainWindow(parent),
+      documentDir(QCoreApplication::applicationDirPath()),
+      opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     ExposeOpenPopUpMenus();  // PopupMenu1 among the application's children while it is open
     setupUi(this);
+    RichEdit1->viewport()->installEventFilter(this);
+    RichEdit1->viewport()->setMouseTracking(true);
     // Close box only, and above every other window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -122,8 +132,7 @@ void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QS
     QList<qsizetype> starts;
     auto document = NewDocument();
     try {
-        starts = RtfPartStarts(rtf);
-        ReadPart(rtf, starts, 0, *document);
+        starts = ReadRtfFirstPart(rtf, *document);
     } catch (const RtfError& error) {
         throw RtfError(Named(fileName, error.what()));
     }
@@ -186,6 +195,53 @@ void TForm4::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) KeepFixedBorder();
 }
 
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == RichEdit1->viewport()) {
+        // The handler's edge: nothing it throws may reach the toolkit's event code.
+        try {
+            if (LinkEvent(event)) return true;
+        } catch (const std::exception& error) {
+            QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Links show the pointing hand; a click that goes down and up on one link, selecting nothing,
+// opens it. The text stays selectable across links as anywhere else.
+bool TForm4::LinkEvent(QEvent* event) {
+    const auto openable = [this](const QPoint& at) {
+        const QString href = RichEdit1->anchorAt(at);
+        return !href.isEmpty() && IsOpenableLink(QUrl(href)) ? href : QString();
+    };
+    switch (event->type()) {
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            RichEdit1->viewport()->setCursor(
+                openable(mouse->position().toPoint()).isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
+            return false;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            pressedLink_ =
+                mouse->button() == Qt::LeftButton ? openable(mouse->position().toPoint()) : QString();
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QString link = std::exchange(pressedLink_, QString());
+            if (mouse->button() != Qt::LeftButton || link.isEmpty() ||
+                RichEdit1->textCursor().hasSelection() || openable(mouse->position().toPoint()) != link)
+                return false;
+            opener_(QUrl(link));
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
 void TForm4::KeepFixedBorder() {
     // A fixed border: restored from maximised, the window keeps its designed size.
     if (!(windowState() & Qt::WindowMaximized)) setFixedSize(restoredSize_);
@@ -201,11 +257,17 @@ QPrinter& TForm4::Printer() {
 }
 
 void TForm4::N3Click() {
-    // Made for this printing and gone once it closes, so that no hidden dialog is left among
-    // the viewer's windows for a screen reader to find.
-    QPrintDialog PrintDialog1(&Printer(), this);
-    if (PrintDialog1.exec() != QDialog::Accepted) return;
-    PrintDocument(*PrintDialog1.printer());
+    AtHandlerEdge(
+        [this] {
+            // Made for this printing and gone once it closes, so that no hidden dialog is left
+            // among the viewer's windows for a screen reader to find.
+            QPrintDialog PrintDialog1(&Printer(), this);
+            if (PrintDialog1.exec() != QDialog::Accepted) return;
+            PrintDocument(*PrintDialog1.printer());
+        },
+        [this](const QString& text) {
+            if (ShowError) ShowError(text);
+        });
 }
 
 void TForm4::PrintDocument(QPrinter& target) {

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QSize>
 #include <QString>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "ui_tform4.h"
@@ -58,19 +60,30 @@ public:
     // the next; the dialog itself lives only while it is open.
     QPrinter& Printer();
 
+    // A click on a link of the document opens its web or mail address through the desktop, as
+    // the About box's links do; a link to anything else opens nothing. Tests put a recorder here.
+    using Opener = std::function<void(const QUrl&)>;
+    void setOpener(Opener opener) { opener_ = std::move(opener); }
+
     void FormClose();  // the viewer closes: the main window is enabled again
     void N1Click();    // pop-up "Копировать", Ctrl+Ins anywhere in the viewer
-    void N3Click();    // pop-up "Печать", F9 anywhere in the viewer
+    void N3Click();    // pop-up "Печать", F9 anywhere in the viewer; a failed job goes to ShowError
+
+    // Where a failure of the viewer's own handlers is shown: the main window sets the
+    // program's standard error box.
+    std::function<void(const QString&)> ShowError;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void KeepFixedBorder();
     std::unique_ptr<QTextDocument> NewDocument();
     void SetDocument(std::unique_ptr<QTextDocument> document);
     void ShowPartControls();
+    bool LinkEvent(QEvent* event);
 
     QAction* partSeparator_;
     QByteArray rtf_;  // the document shown, read again for each of its parts
@@ -80,6 +93,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QSize restoredSize_;
     QPointer<QWidget> mainWindow_;
+    Opener opener_;
+    QString pressedLink_;  // the link the left button went down on
 };
 
 }  // namespace morx

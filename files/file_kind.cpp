@@ -10,17 +10,23 @@
 
 namespace morx {
 
+#ifndef _WIN32
+PathKind KindOfMode(unsigned mode) {
+    if (S_ISREG(mode)) return PathKind::regularFile;
+    if (S_ISDIR(mode)) return PathKind::directory;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return PathKind::device;
+    if (S_ISFIFO(mode)) return PathKind::fifo;
+    if (S_ISSOCK(mode)) return PathKind::socket;
+    return PathKind::other;
+}
+#endif
+
 PathKind KindAtPath(const QString& path) {
 #ifndef _WIN32
     struct stat info;
     // A path that cannot be examined counts as missing: the operation then names the cause.
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) return PathKind::missing;
-    if (S_ISREG(info.st_mode)) return PathKind::regularFile;
-    if (S_ISDIR(info.st_mode)) return PathKind::directory;
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return PathKind::device;
-    if (S_ISFIFO(info.st_mode)) return PathKind::fifo;
-    if (S_ISSOCK(info.st_mode)) return PathKind::socket;
-    return PathKind::other;
+    return KindOfMode(info.st_mode);
 #else
     const QFileInfo info(path);
     if (!info.exists()) return PathKind::missing;

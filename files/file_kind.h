@@ -11,6 +11,11 @@ enum class PathKind { missing, regularFile, directory, device, fifo, socket, oth
 
 PathKind KindAtPath(const QString& path);
 
+#ifndef _WIN32
+// The kind that a file mode (st_mode of stat) describes.
+PathKind KindOfMode(unsigned mode);
+#endif
+
 // The Russian noun for what stands at the path ("папка", "именованный канал" ...), or null
 // for a regular file, a missing path and a kind without a common name.
 const char* PathKindNoun(PathKind kind);

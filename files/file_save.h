@@ -3,38 +3,58 @@
 // file beside the target, which replaces the target only once it is complete. Only a missing
 // target or a regular file is written (a symbolic link to one is written through and stays a
 // link); anything else that stands at the path is refused and left as it is.
+//
+// The temporary file has one fixed name, the target's followed by kSaveTemporarySuffix, and
+// is created only where nothing of that name stands, so a save never writes over another
+// file and two saves never write the same temporary file. A save killed half-way leaves it
+// behind; the next save removes it once it is older than kStaleTemporarySeconds (a save
+// under way is younger), and never removes anything else.
 
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
+#include <string>
 
 #include "files/file_kind.h"
+#include "files/native_file_name.h"
 
 namespace morx {
 
-// A save that did not happen: the target is as it was and no temporary file is left.
-// what() is the system's description of the cause.
+inline constexpr const char* kSaveTemporarySuffix = ".saving";
+inline constexpr int kStaleTemporarySeconds = 60;
+
+// A save that did not happen: the target is as it was and no temporary file of this save is
+// left. what() is the system's description of the cause, in English.
 class FileSaveError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    FileSaveError(const std::string& systemText, int errorNumber, const QString& file)
+        : std::runtime_error(systemText), errorNumber(errorNumber), file(file) {}
+    int errorNumber;  // the errno of the failed step; 0 where the system gave only a text
+    QString file;     // the file to look at: the target, or a leftover temporary file in the way
 };
 
 // The save was not tried, because what stands at the path is not a file to write.
 class SaveTargetRefused : public FileSaveError {
 public:
-    explicit SaveTargetRefused(PathKind kind) : FileSaveError("not a regular file"), kind(kind) {}
+    SaveTargetRefused(PathKind kind, const QString& file)
+        : FileSaveError("not a regular file", 0, file), kind(kind) {}
     PathKind kind;
 };
 
 enum class InPlaceFallback {
     never,
     // Where the folder takes no new file but the file itself may be written, the file is
-    // rewritten in place with a single write. Only this case is not atomic.
+    // rewritten in place: the new content goes over the old in one write at its start, after
+    // which the file is cut to the new length and flushed to the disk. Before that write the
+    // file-size limit and the free space are checked, so that a write that could stop
+    // part-way is never begun. A process killed at any moment leaves the old content or the
+    // new one at the file's start. Only this case is not atomic against a power failure.
     whereFolderIsReadOnly,
 };
 
-// Replaces the content of the file at `path` with `bytes`, or creates it. Throws
-// SaveTargetRefused for a target of another kind, FileSaveError when a step fails.
-void SaveWholeFile(const QString& path, const QByteArray& bytes, InPlaceFallback fallback);
+// Replaces the content of the file at `path` with `bytes`, or creates it, and flushes it to
+// the disk. Throws SaveTargetRefused for a target of another kind, FileSaveError when a step
+// fails.
+void SaveWholeFile(const NativeFileName& path, const QByteArray& bytes, InPlaceFallback fallback);
 
 }  // namespace morx

@@ -34,13 +34,7 @@ QByteArray ReadAtMost(const QString& path, qint64 wanted, bool refuseLarger) {
     } closer{fd};
     struct stat info;
     if (::fstat(fd, &info) != 0) throw FileReadError(qt_error_string(errno).toStdString());
-    if (!S_ISREG(info.st_mode)) {
-        throw FileReadRefused(S_ISDIR(info.st_mode)                            ? PathKind::directory
-                              : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? PathKind::device
-                              : S_ISFIFO(info.st_mode)                         ? PathKind::fifo
-                              : S_ISSOCK(info.st_mode)                         ? PathKind::socket
-                                                                               : PathKind::other);
-    }
+    if (!S_ISREG(info.st_mode)) throw FileReadRefused(KindOfMode(info.st_mode));
     if (refuseLarger && info.st_size > wanted) throw FileTooLarge(info.st_size);
     QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(asked, info.st_size + 1)), Qt::Uninitialized);
     qint64 got = 0;

@@ -1,11 +1,13 @@
 #include "settings_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 
 #include "files/file_save.h"
 #include "files/regular_file_read.h"
+#include "files/system_error_text.h"
 #include "settings_record.h"
 
 namespace morx {
@@ -31,16 +33,25 @@ SettingsRecord ReadRecord(const QString& path) {
     return record;
 }
 
+// Every failed save says first that the settings were not saved, then which file failed
+// and why.
+[[noreturn]] void FailSave(const QString& fileAndCause) {
+    Fail(QStringLiteral("Настройки не сохранены: ") + fileAndCause);
+}
+
 void WriteRecord(const QString& path, const SettingsRecord& record) {
     // Where the folder takes no new file but MORX.CFG itself may be written, the record is
     // written in place, as the plain save would.
     try {
-        SaveWholeFile(path, QByteArray(reinterpret_cast<const char*>(record.data()), kSettingsRecordSize),
+        SaveWholeFile(NativeName(path),
+                      QByteArray(reinterpret_cast<const char*>(record.data()), kSettingsRecordSize),
                       InPlaceFallback::whereFolderIsReadOnly);
     } catch (const SaveTargetRefused& refused) {
-        Fail(NotARegularFileText(path, refused.kind));
+        FailSave(NotARegularFileText(path, refused.kind));
     } catch (const FileSaveError& error) {
-        Fail(QString::fromStdString(error.what()));
+        const QString cause =
+            error.errorNumber ? SystemErrorText(error.errorNumber) : QString::fromStdString(error.what());
+        FailSave(QStringLiteral("«%1»: %2").arg(QDir::toNativeSeparators(error.file), cause));
     }
 }
 

@@ -26,10 +26,12 @@ void LoadSettings(MainState& state, const QString& path = SettingsFilePath());
 
 // Writes the whole record from the state. The record goes to a temporary file in the same
 // directory that replaces the old file only once it is complete, so a failed save throws
-// SettingsError and leaves the previous file exactly as it was. A symbolic link is saved
-// through and stays a link; a path that holds anything but a regular file is refused and
-// left untouched. Where the folder takes no new file but the file may be written, the
-// record is written in place with one write, which alone is not atomic.
+// SettingsError and leaves the previous file exactly as it was; the error's text says that
+// the settings were not saved, names the file and gives the system's cause. A symbolic link
+// is saved through and stays a link; a path that holds anything but a regular file is
+// refused and left untouched. Where the folder takes no new file but the file may be
+// written, the record goes over the old one in place with one write, checked first against
+// the file-size limit and the free space, which alone is not atomic against a power failure.
 void SaveSettings(const MainState& state, const QString& path = SettingsFilePath());
 
 }  // namespace morx

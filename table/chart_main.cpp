@@ -8,7 +8,7 @@
 
 #include "chart_fonts.h"
 #include "chart_pdf.h"
-#include "files/file_size_limit.h"
+#include "files/process_start.h"
 #include "table_options.h"
 
 namespace {
@@ -26,7 +26,7 @@ void DropToolkitWarnings(QtMsgType type, const QMessageLogContext& context, cons
 
 int main(int argc, char** argv) {
     using namespace morx::table;
-    morx::ReportFileSizeLimitAsAnError();
+    morx::PrepareProcess();
     const auto options = ReadCommandLine(argc, argv);
     if (!options) return 2;
     if (!options->chartFile) {

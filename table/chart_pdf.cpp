@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "argument_text.h"
 #include "chart_data.h"
 #include "chart_page.h"
 #include "checked_output.h"
@@ -77,13 +78,13 @@ void WriteChartPdf(const TableOptions& options) {
         return;
     }
     try {
-        SaveWholeFile(QString::fromStdString(path), pdf, InPlaceFallback::never);
+        SaveWholeFile(NativeNameOfArgument(path), pdf, InPlaceFallback::never);
     } catch (const SaveTargetRefused& refused) {
-        throw ChartError("--chart: will not write '" + path + "': it is " + Described(refused.kind) +
+        throw ChartError("--chart: will not write " + Quoted(path) + ": it is " + Described(refused.kind) +
                              ", not a regular file",
                          2);
     } catch (const FileSaveError& error) {
-        throw ChartError("--chart: cannot write '" + path + "': " + error.what(), 1);
+        throw ChartError("--chart: cannot write " + Quoted(path) + ": " + error.what(), 1);
     }
 }
 

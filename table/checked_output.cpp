@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "files/process_start.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -29,6 +31,8 @@ long WriteSome(int fd, const char* data, std::size_t size) {
 }  // namespace
 
 int WriteToStandardOutput(const char* data, std::size_t size) {
+    // What stands there now is /dev/null, put in the closed descriptor's place.
+    if (morx::StandardDescriptorWasClosed(1)) return EBADF;
 #ifdef _WIN32
     _setmode(1, _O_BINARY);  // no line-end translation: the same bytes as on every other system
 #endif

@@ -49,7 +49,8 @@ std::wstring QuotedArgument(const std::wstring& arg) {
 
 }  // namespace
 
-int RunProgramBeside(const char* name, int, char**, std::string& failure) {
+int RunProgramBeside(const char* name, int, char**, std::string& failure, int& endingSignal) {
+    endingSignal = 0;
     std::wstring self(MAX_PATH, L'\0');
     DWORD length = 0;
     while ((length = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()))) ==
@@ -100,7 +101,8 @@ std::string RunningExecutable() {
 
 }  // namespace
 
-int RunProgramBeside(const char* name, int argc, char** argv, std::string& failure) {
+int RunProgramBeside(const char* name, int argc, char** argv, std::string& failure, int& endingSignal) {
+    endingSignal = 0;
     const std::string self = RunningExecutable();
     if (self.empty()) {
         failure = "the folder of the running program is unknown";
@@ -123,6 +125,7 @@ int RunProgramBeside(const char* name, int argc, char** argv, std::string& failu
         }
     }
     if (!WIFEXITED(status)) {
+        endingSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         failure = "it did not end normally";
         return -1;
     }

@@ -4,11 +4,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "argument_text.h"
 #include "calc/catalogue.h"
 #include "calc/entry_parser.h"
 #include "calc/fixed_format.h"
 #include "calc/main_state.h"
-#include "calc/text_length.h"
+#include "reference/marking_reader.h"
 #include "utf8_command_line.h"
 
 namespace morx::table {
@@ -17,19 +18,28 @@ namespace {
 
 // One character that cannot be mistaken for a part of a number or of the TSV layout.
 void CheckSeparator(const std::string& separator) {
-    if (CharacterCount(separator) != 1)
-        throw UsageError("--separator: '" + separator + "' is not one character");
-    const char c = separator[0];
-    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e' ||
-        static_cast<unsigned char>(c) <= ' ') {
-        throw UsageError("--separator: '" + separator + "' cannot separate decimals");
+    const auto character = OnlyCharacter(separator);
+    if (!character) throw UsageError("--separator: " + Quoted(separator) + " is not one character");
+    if (!CanSeparateDecimals(*character)) {
+        throw UsageError("--separator: " + Quoted(separator) +
+                         " cannot separate decimals: give one printable character that is not a blank, "
+                         "a digit, a sign or a letter");
+    }
+}
+
+// A text that reads as a marking of neither system (or runs past the longest marking) cannot
+// name a bearing: an error of the command line rather than a search that found nothing.
+void CheckFindQuery(const std::string& text) {
+    if (ReadMarking(text).empty()) {
+        throw UsageError("--find: " + Quoted(text) + " reads as no GOST or ISO marking (at most " +
+                         std::to_string(kMaxMarkingLength) + " characters)");
     }
 }
 
 std::int32_t ReadNode(const std::string& text) {
     const auto node = FieldInteger(text);
     if (!node || *node < 0 || *node >= kCatalogueSize) {
-        throw UsageError("--node: '" + text + "' is not a catalogue node (0 to 68)");
+        throw UsageError("--node: " + Quoted(text) + " is not a catalogue node (0 to 68)");
     }
     return *node;
 }
@@ -49,11 +59,12 @@ std::vector<Real6> ReadSeries(const std::string& list, const std::string& separa
     for (const std::string& entry : entries) {
         const Real6 capacity = ParseEntry(entry, separator);
         if (!(capacity.value() > 0)) {
-            throw UsageError("--series: '" + entry +
-                             "' is not a capacity greater than 0 (decimal separator '" + separator + "')");
+            throw UsageError("--series: " + Quoted(entry) +
+                             " is not a capacity greater than 0 (decimal separator " + Quoted(separator) +
+                             ")");
         }
         if (!series.empty() && !(series.back() < capacity)) {
-            throw UsageError("--series: '" + entry + "' does not exceed " +
+            throw UsageError("--series: " + Quoted(entry) + " does not exceed " +
                              FormatCapacity(series.back(), separator) + "; the series must ascend");
         }
         series.push_back(capacity);
@@ -104,7 +115,7 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         } else if (arg == "--find") {
             value(options.findText);
         } else {
-            throw UsageError("'" + arg + "': unknown argument (see --help)");
+            throw UsageError(Quoted(arg) + ": unknown argument (see --help)");
         }
     }
     if (options.help || options.version) return options;
@@ -116,7 +127,10 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
 
     options.separator = separator.value_or(localeSeparator);
     CheckSeparator(options.separator);
-    if (options.findText) return options;
+    if (options.findText) {
+        CheckFindQuery(*options.findText);
+        return options;
+    }
     if (nodeText) options.node = ReadNode(*nodeText);
 
     if (hintsText) {
@@ -132,7 +146,7 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         }
         options.hintsDiameter = FieldInteger(*hintsText);
         if (!options.hintsDiameter)
-            throw UsageError("--hints: '" + *hintsText + "' is not a whole diameter in mm");
+            throw UsageError("--hints: " + Quoted(*hintsText) + " is not a whole diameter in mm");
         return options;
     }
 
@@ -189,7 +203,8 @@ in steps of 5 mm.
                      validation messages included; category nodes are allowed
   --series "LIST"    a user puller series instead of the standard one: 1 to 10 ascending
                      capacities in tonnes, separated by spaces, e.g. "1 2 3 5 10 15 30"
-  --separator C      the decimal separator of the output and of --series
+  --separator C      the decimal separator of the output and of --series: one printable
+                     character, not a blank, a digit, a sign or a letter
                      (default: the locale's, from LC_NUMERIC)
   --designations     adds the columns designations and gost (the designation line and its hint)
                      and iso (the ISO analogue of each designation of the line, in its order,
@@ -206,7 +221,8 @@ in steps of 5 mm.
                      the needed puller in tonnes, "hydraulic" where only pressing off
                      hydraulically will do; empty where no puller is determined). Numbers always
                      have a point; --separator then only says how --series is written
-  --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated
+  --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated;
+                     exit code 1 and nothing printed when there are no deviations for D
   --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO:
                      a GOST marking with its class and suffixes ("6-180206", "76-7208А",
                      "180206К1С9"), or an ISO designation with makers' suffixes ("6305-2RS1",
@@ -216,7 +232,8 @@ in steps of 5 mm.
                      series has data for d), iso (the ISO analogue), read_as (gost or iso) and
                      set_aside (what the reading set aside: class, suffixes, seals) of every
                      bearing the marking names, the GOST reading first, then of those that begin
-                     with it. Exit code 0 when something was found, 1 when not
+                     with it. Exit code 0 when something was found, 1 when not, 2 when TEXT
+                     reads as no marking
   --help             prints this text
   --version          prints the program's version
 

@@ -22,10 +22,12 @@ void WriteTsv(std::ostream& out, const TableOptions& options) {
     });
 }
 
-void WriteHints(std::ostream& out, std::int32_t d) {
+bool WriteHints(std::ostream& out, std::int32_t d) {
     const auto* hints = FitDeviationHints(d);
-    for (int fit = 0; fit < 3; ++fit) out << (fit ? "\t" : "") << (hints ? (*hints)[fit] : "");
+    if (!hints) return false;
+    for (int fit = 0; fit < 3; ++fit) out << (fit ? "\t" : "") << (*hints)[fit];
     out << '\n';
+    return true;
 }
 
 }  // namespace morx::table

@@ -1,7 +1,9 @@
-// The RTF reader on a document of about 2 MB (the help and method documents repeated)
-// against Qt's own HTML loader on the same content: QTextDocument::setHtml of the HTML
-// that the read document converts to. Prints the median of several runs of each and
-// their ratio; the reader should stay within 1.5 times the HTML loader.
+// The RTF reader on documents of about 2 MB against Qt's own HTML loader on the same
+// content: QTextDocument::setHtml of the HTML that the read document converts to. One
+// document repeats the help and method documents; the other the documents that word
+// processors wrote for the tests, with their tables, pictures, links and footnotes. Prints
+// the median of several runs of each and their ratio; the reader should take no longer
+// than the HTML loader.
 //   bench_rtf [RUNS]
 
 #include <QFile>
@@ -17,17 +19,18 @@
 
 namespace {
 
-QByteArray ReadResource(const char* name) {
-    QFile file(QStringLiteral(MORX_RESOURCES_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("%s: %s", name, qPrintable(file.errorString()));
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("%s: %s", qPrintable(path), qPrintable(file.errorString()));
     return file.readAll();
 }
 
-// Both documents as groups of one outer document, repeated up to the wanted size.
-QByteArray LargeDocument(qsizetype wantedBytes) {
-    const QByteArray pair = ReadResource("Help.rtf").trimmed() + ReadResource("Metod.rtf").trimmed();
+// The documents as groups of one outer document, repeated up to the wanted size.
+QByteArray LargeDocument(const QStringList& paths, qsizetype wantedBytes) {
+    QByteArray all;
+    for (const QString& path : paths) all += ReadFile(path).trimmed();
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0 ";
-    while (rtf.size() < wantedBytes) rtf += pair + "\r\n";
+    while (rtf.size() < wantedBytes) rtf += all + "\r\n";
     return rtf + "}";
 }
 
@@ -43,15 +46,7 @@ double MedianMilliseconds(int runs, const std::function<void()>& step) {
     return times[times.size() / 2];
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
-
-    const QByteArray rtf = LargeDocument(2 * 1024 * 1024);
+void Compare(const char* what, const QByteArray& rtf, int runs) {
     QTextDocument reference;
     morx::ReadRtf(rtf, reference);
     const QString html = reference.toHtml();
@@ -65,11 +60,29 @@ int main(int argc, char** argv) {
         document.setHtml(html);
     });
 
-    std::printf("document: %lld bytes of RTF, %lld characters of HTML, %d paragraphs\n",
+    std::printf("%s: %lld bytes of RTF, %lld characters of HTML, %d blocks\n", what,
                 static_cast<long long>(rtf.size()), static_cast<long long>(html.size()),
                 reference.blockCount());
-    std::printf("ReadRtf:  median %.1f ms of %d runs\n", rtfMs, runs);
-    std::printf("setHtml:  median %.1f ms of %d runs\n", htmlMs, runs);
-    std::printf("ratio ReadRtf / setHtml: %.2f (goal: at most 1.5)\n", rtfMs / htmlMs);
+    std::printf("  ReadRtf:  median %.1f ms of %d runs\n", rtfMs, runs);
+    std::printf("  setHtml:  median %.1f ms of %d runs\n", htmlMs, runs);
+    std::printf("  ratio ReadRtf / setHtml: %.2f (goal: at most 1)\n", rtfMs / htmlMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+
+    const QString resources = QStringLiteral(MORX_RESOURCES_DIR "/");
+    const QString written = QStringLiteral(MORX_WRITTEN_DIR "/");
+    Compare("shipped documents",
+            LargeDocument({resources + "Help.rtf", resources + "Metod.rtf"}, 2 * 1024 * 1024), runs);
+    Compare("written documents",
+            LargeDocument({written + "method.rtf", written + "coefficients.rtf", written + "manual.rtf"},
+                          2 * 1024 * 1024),
+            runs);
     return 0;
 }

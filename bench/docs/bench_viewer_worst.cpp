@@ -1,14 +1,15 @@
 // The document viewer on the worst documents that the reader's 32 MiB cap lets through: the
 // most paragraphs, the most format runs, the deepest nesting, the deepest nesting whose every
 // level changes the format (bold on and off, or properties set level by level and reset by
-// \plain), the most text, the longest font table, the tallest lines, and a long document as
-// people write them. One document per process,
+// \plain), the most text, the longest font table, the tallest lines, the most table cells,
+// table rows that keep moving their cells' edges, the most pictures, the most footnotes, and
+// a long document as people write them. One document per process,
 // so that the peak memory is that document's own. Prints the number of parts the viewer shows
 // it in, the time to read and show it, to its first paint, to Ctrl+End (which lays out the
 // whole part), to the last part at its end, and the process's peak resident memory.
 //   bench_viewer_worst KIND [KiB]
 //   KIND: paragraphs | runs | groups | alternating | resets | paragraph | word | text | long | tall |
-//         spaced | fonts | empty
+//         spaced | fonts | cells | edges | pictures | notes | empty
 // bench/docs/viewer_worst.sh runs every kind in turn.
 
 #include <sys/resource.h>
@@ -62,6 +63,22 @@ QByteArray WorstDocument(const QByteArray& kind, qsizetype size) {
         const QByteArray levels = kind == "alternating" ? "{\\b{\\b0" : "{\\b{\\i{\\v{\\f{\\ul{\\plain";
         return head + levels.repeated(room / levels.size());
     }
+    if (kind == "cells") {  // rows of the most cells, each cell without text
+        QByteArray row = "\\trowd";
+        for (int i = 1; i <= 64; ++i) row += "\\cellx" + QByteArray::number(i * 100);
+        row += "\\pard\\intbl" + QByteArray("\\cell").repeated(64) + "\\row\n";
+        unit = row;
+    }
+    if (kind == "edges") {  // each row's cells at edges no row before had
+        QByteArray rows;
+        for (int r = 0; r < 400; ++r)
+            rows += "\\trowd\\cellx" + QByteArray::number(100 + r * 7) +
+                    "\\cellx9000\\pard\\intbl x\\cell y\\cell\\row\n";
+        unit = rows;
+    }
+    if (kind == "pictures")  // the smallest picture that shows, a grey frame
+        unit = "{\\pict\\emfblip\\picwgoal15\\pichgoal15 0}";
+    if (kind == "notes") unit = "{\\super\\chftn}{\\*\\footnote\\chftn x\\par}";
     if (kind == "empty") return head + '}';  // the viewer's own cost, for comparison
     if (unit.isEmpty()) qFatal("unknown kind %s", kind.constData());
     return head + unit.repeated(room / unit.size()) + '}';

@@ -4,6 +4,6 @@
 #   bench/docs/viewer_worst.sh [BUILD_DIR] [KiB]
 set -euo pipefail
 build=${1:-build}
-for kind in empty long text paragraph word runs groups alternating resets paragraphs tall spaced fonts; do
+for kind in empty long text paragraph word runs groups alternating resets paragraphs tall spaced fonts cells edges pictures notes; do
   "$build/bench/docs/bench_viewer_worst" "$kind" ${2:+"$2"} 2>/dev/null
 done

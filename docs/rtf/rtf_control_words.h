@@ -12,10 +12,23 @@ enum class RtfWord {
     SkippedDestination,
     FontTable,
     ColourTable,
+    // Destinations the reader reads in its own way.
+    Picture,
+    FieldInstruction,
+    Footnote,
+    ListText,         // a list item's number or bullet, as written for readers without lists
+    ShapePicture,     // \shppict: a picture in the writer's newer form
+    NonShapePicture,  // \nonshppict: the same picture for older readers
+    Shape,
+    ShapeInstructions,
+    ShapeName,
+    ShapeValue,
+    ShapeEdge,  // detail: the side, RtfSide
     // Document and font table.
     Ansi,
     AnsiCodePage,
     DefaultFont,
+    Language,  // \deflang, \lang
     FontCharset,
     Red,
     Green,
@@ -24,8 +37,13 @@ enum class RtfWord {
     Plain,
     Bold,
     Italic,
-    Underline,
+    Underline,  // detail: the RtfUnderline
     UnderlineNone,
+    Background,  // \chcbpat, \highlight
+    SmallCaps,
+    Caps,
+    Up,
+    Down,
     Strike,
     Hidden,
     Superscript,
@@ -48,6 +66,39 @@ enum class RtfWord {
     LineSpacing,
     LineSpacingMultiple,
     TabStop,
+    TabKind,  // detail: the RtfTabKind of the next stop
+    PageBreakBefore,
+    ParagraphBackground,
+    // Tables: detail is the side (RtfSide; for row borders 4 and 5 are the inside ones),
+    // the border style, the merge or the alignment.
+    InTable,
+    RowDefaults,
+    RowLeft,
+    RowGap,
+    RowAlignment,
+    RowPadding,
+    RowBorder,
+    CellBorder,
+    ParagraphBorder,
+    BorderStyle,
+    BorderWidth,
+    BorderColour,
+    CellPadding,
+    CellBackground,
+    CellMerge,  // detail: 1 \clmgf, 2 \clmrg, 3 \clvmgf, 4 \clvmrg
+    CellAlignment,
+    CellEdge,
+    Cell,
+    Row,
+    // Pictures.
+    PictureKind,  // detail: the RtfPictureKind; 5 for a device-independent bitmap
+    PictureWidth,
+    PictureHeight,
+    PictureWidthGoal,
+    PictureHeightGoal,
+    PictureScaleX,
+    PictureScaleY,
+    FootnoteMark,
     // Text.
     Paragraph,
     Page,
@@ -62,6 +113,7 @@ enum class RtfWord {
 struct RtfWordInfo {
     RtfWord word = RtfWord::Unknown;
     char16_t character = 0;  // for RtfWord::Character
+    int detail = 0;          // which of the kinds above that share a word
 };
 
 RtfWordInfo LookUpRtfWord(std::string_view name);

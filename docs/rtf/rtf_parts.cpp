@@ -10,6 +10,8 @@ namespace {
 constexpr double kNarrowestLine = 480;
 
 constexpr qsizetype kMostPartBlocks = 50'000;
+// A table cell costs the layout as much as several plain blocks.
+constexpr qsizetype kCellBlocks = 16;
 constexpr qsizetype kMostPartCharacters = 4'000'000;
 constexpr qsizetype kMostPartRuns = 100'000;
 
@@ -36,24 +38,28 @@ double TallestLine(const RtfBlockMeasure& block, const RtfParagraphState& paragr
 
 void RtfPartPlanner::AddBlock(const RtfBlockMeasure& block) { paragraph_.append(block); }
 
-void RtfPartPlanner::EndParagraph(const RtfParagraphState& paragraph, int markHalfPoints) {
-    const double width = kNarrowestLine - TwipsToPixels(paragraph.leftTwips + paragraph.rightTwips +
-                                                        std::abs(paragraph.firstLineTwips));
+void RtfPartPlanner::EndParagraph(const RtfParagraphState& paragraph, int markHalfPoints,
+                                  double cellWidthPixels) {
+    const bool inCell = cellWidthPixels >= 0;
+    const double width =
+        (inCell ? cellWidthPixels : kNarrowestLine) -
+        TwipsToPixels(paragraph.leftTwips + paragraph.rightTwips + std::abs(paragraph.firstLineTwips));
     for (qsizetype i = 0; i < paragraph_.size(); ++i) {
         RtfBlockMeasure& block = paragraph_[i];
         block.largestEm = std::max(block.largestEm, EmPixels(markHalfPoints));
         double height = MostLines(block, width) * TallestLine(block, paragraph);
         if (i == 0) height += TwipsToPixels(paragraph.beforeTwips);
         if (i == paragraph_.size() - 1) height += TwipsToPixels(paragraph.afterTwips);
-        Place(height, block);
+        if (inCell) height += kMostCellFrame;
+        Place(height, block, inCell ? kCellBlocks : 1);
     }
     paragraph_.clear();
 }
 
-void RtfPartPlanner::Place(double height, const RtfBlockMeasure& block) {
+void RtfPartPlanner::Place(double height, const RtfBlockMeasure& block, qsizetype weight) {
     const bool full =
         partBlocks_ > 0 &&
-        (partBlocks_ + 1 > kMostPartBlocks || partCharacters_ + block.characters > kMostPartCharacters ||
+        (partBlocks_ + weight > kMostPartBlocks || partCharacters_ + block.characters > kMostPartCharacters ||
          partRuns_ + block.runs > kMostPartRuns || partHeight_ + height > kTallestPart);
     if (full) {
         starts_.append(blocks_);
@@ -61,7 +67,7 @@ void RtfPartPlanner::Place(double height, const RtfBlockMeasure& block) {
         partHeight_ = 0;
     }
     ++blocks_;
-    ++partBlocks_;
+    partBlocks_ += weight;
     partCharacters_ += block.characters;
     partRuns_ += block.runs;
     partHeight_ += height;

@@ -66,6 +66,9 @@ constexpr double kMostLineSpacingMultiple = 4;
 constexpr double kMostLineSpacingPixels = 120;
 // A part ends before its blocks together could be taller than this.
 constexpr double kTallestPart = 1 << 22;
+// What a cell's padding and borders can add to a block in it: an inch of padding and six
+// points of border above and below.
+constexpr double kMostCellFrame = 2 * 96 + 2 * 8;
 
 // Collects the measures of the blocks as the reader ends them and decides where each part
 // begins. A paragraph's height is known only at its paragraph mark, which carries its
@@ -73,19 +76,22 @@ constexpr double kTallestPart = 1 << 22;
 class RtfPartPlanner {
 public:
     void AddBlock(const RtfBlockMeasure& block);
-    // `markHalfPoints` is the paragraph mark's font size, which sizes an empty line.
-    void EndParagraph(const RtfParagraphState& paragraph, int markHalfPoints);
+    // `markHalfPoints` is the paragraph mark's font size, which sizes an empty line. A
+    // paragraph in a table cell gives the width of the cell's text (else -1). The cells of a
+    // row stand side by side, so adding their heights overestimates the row, as a bound may.
+    void EndParagraph(const RtfParagraphState& paragraph, int markHalfPoints, double cellWidthPixels = -1);
     // The first block of every part, in order; the first part begins at block 0.
     const QList<qsizetype>& PartStarts() const { return starts_; }
 
 private:
-    void Place(double height, const RtfBlockMeasure& block);
+    // `weight`: how many plain blocks the block counts as.
+    void Place(double height, const RtfBlockMeasure& block, qsizetype weight);
 
     QList<RtfBlockMeasure> paragraph_;  // the blocks of the paragraph being read
     qsizetype blocks_ = 0;              // the blocks placed so far
     QList<qsizetype> starts_{0};
     // What the current part holds.
-    qsizetype partBlocks_ = 0;
+    qsizetype partBlocks_ = 0;  // in plain blocks' worth
     qsizetype partCharacters_ = 0;
     qsizetype partRuns_ = 0;
     double partHeight_ = 0;

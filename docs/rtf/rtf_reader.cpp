@@ -3,6 +3,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,7 +15,10 @@
 #include "docs/rtf/rtf_code_pages.h"
 #include "docs/rtf/rtf_control_words.h"
 #include "docs/rtf/rtf_document_builder.h"
+#include "docs/rtf/rtf_links.h"
+#include "docs/rtf/rtf_picture.h"
 #include "docs/rtf/rtf_state.h"
+#include "docs/rtf/rtf_table_definition.h"
 
 namespace morx {
 namespace {
@@ -29,8 +33,27 @@ constexpr qsizetype kMaxTabStops = 64;
 constexpr qsizetype kMaxFontNameLength = 256;
 constexpr int kMaxTwips = 31680;      // 22 inches, the largest page a word processor offers
 constexpr int kMaxHalfPoints = 3276;  // 1638 points
+constexpr int kLanguageRussian = 1049;
+// The text of a field's instruction, a list item's number and a shape property's name are
+// short; what they hold past these is dropped.
+constexpr qsizetype kMaxFieldInstruction = 2048;
+constexpr qsizetype kMaxListText = 64;
+constexpr qsizetype kMaxShapeName = 64;
 
-enum class Destination { Text, Skipped, FontTable, ColourTable };
+// Where text goes: to the document, nowhere, a table of the header, a picture's data, a
+// field's instruction, a list item's number (kept until it shows whether it holds anything),
+// a shape's property name, or a shape (whose text is not shown).
+enum class Destination {
+    Text,
+    Skipped,
+    FontTable,
+    ColourTable,
+    Picture,
+    FieldInstruction,
+    ListText,
+    ShapeName,
+    Shape
+};
 
 // The properties in force at a point of the document; a group's close restores those its
 // open found.
@@ -39,10 +62,11 @@ struct GroupState {
     RtfCharState character;
     RtfParagraphState paragraph;
     int unicodeSkip = 1;  // \uc: fallback characters that follow each \u
+    bool inNote = false;  // the text is a footnote's
 };
 
 // The properties of GroupState one by one, as the undo log names them; 0 is the log's mark.
-// \plain resets Font to Vertical, \pard Alignment to LineSpacingMultiple and the tab stops.
+// \plain resets Font to Vertical, \pard Alignment to ParagraphBackground and the tab stops.
 // The tab stops are a list: TabCount saves how many a group opened with, before it appended
 // one, and TabStops saves the stops themselves, before the group cleared them.
 enum class Property : std::uint8_t {
@@ -50,12 +74,16 @@ enum class Property : std::uint8_t {
     Font,
     HalfPoints,
     Colour,
+    Background,
     Bold,
     Italic,
     Underline,
     Strike,
     Hidden,
+    Capitals,
+    Raise,
     Vertical,
+    Link,
     Alignment,
     LeftTwips,
     RightTwips,
@@ -64,7 +92,11 @@ enum class Property : std::uint8_t {
     AfterTwips,
     LineSpacing,
     LineSpacingMultiple,
+    InTable,
+    PageBreakBefore,
+    ParagraphBackground,
     UnicodeSkip,
+    Note,
     TabCount,
     TabStops,
 };
@@ -84,6 +116,14 @@ void WithField(State& state, Property property, Use&& use) {
             return use(ch.halfPoints);
         case Property::Colour:
             return use(ch.colour);
+        case Property::Background:
+            return use(ch.background);
+        case Property::Capitals:
+            return use(ch.capitals);
+        case Property::Raise:
+            return use(ch.raise);
+        case Property::Link:
+            return use(ch.link);
         case Property::Bold:
             return use(ch.bold);
         case Property::Italic:
@@ -112,8 +152,16 @@ void WithField(State& state, Property property, Use&& use) {
             return use(para.lineSpacing);
         case Property::LineSpacingMultiple:
             return use(para.lineSpacingMultiple);
+        case Property::InTable:
+            return use(para.inTable);
+        case Property::PageBreakBefore:
+            return use(para.pageBreakBefore);
+        case Property::ParagraphBackground:
+            return use(para.background);
         case Property::UnicodeSkip:
             return use(state.unicodeSkip);
+        case Property::Note:
+            return use(state.inNote);
         case Property::TabCount:
         case Property::TabStops:
             return;
@@ -123,11 +171,11 @@ void WithField(State& state, Property property, Use&& use) {
 // WithField must name every field: these bindings stop compiling when a field is added to the
 // states, until it has its Property (and its place in \plain's or \pard's range).
 [[maybe_unused]] void EveryFieldHasItsProperty(const GroupState& state) {
-    [[maybe_unused]] const auto& [destination, character, paragraph, unicodeSkip] = state;
-    [[maybe_unused]] const auto& [font, halfPoints, colour, bold, italic, underline, strike, hidden,
-                                  vertical] = character;
+    [[maybe_unused]] const auto& [destination, character, paragraph, unicodeSkip, inNote] = state;
+    [[maybe_unused]] const auto& [font, halfPoints, colour, background, bold, italic, underline, strike,
+                                  hidden, capitals, raise, vertical, link] = character;
     [[maybe_unused]] const auto& [alignment, left, right, firstLine, before, after, lineSpacing, multiple,
-                                  tabs] = paragraph;
+                                  inTable, pageBreakBefore, paragraphBackground, tabs] = paragraph;
 }
 
 // How to get back, at each group's close, the state that the group opened in. Opening a group
@@ -249,7 +297,9 @@ bool IsPlainText(char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{'
 class Reader {
 public:
     Reader(const QByteArray& rtf, RtfDocumentBuilder& builder)
-        : p_(rtf.constData()), end_(rtf.constData() + rtf.size()), builder_(builder) {}
+        : p_(rtf.constData()), end_(rtf.constData() + rtf.size()), builder_(builder) {
+        builder_.UseRowDefinition(&row_);
+    }
 
     void Run() {
         while (p_ < end_ && !builder_.Done()) {
@@ -265,7 +315,8 @@ public:
                     Control();
                     break;
                 default:
-                    if (IsPlainText(c) && skipChars_ == 0 && state_.destination == Destination::Text) {
+                    if (IsPlainText(c) && skipChars_ == 0 && state_.destination == Destination::Text &&
+                        textCodePage_ != kCodePageSymbol) {
                         PlainRun(p_ - 1);
                     } else {
                         TextByte(static_cast<unsigned char>(c));
@@ -282,6 +333,7 @@ private:
         if (depth_ > 0) undo_.Open();
         ++depth_;
         skipChars_ = 0;
+        starred_ = false;
     }
 
     // Returns false when the document's outermost group closes; its state stays in force
@@ -289,9 +341,29 @@ private:
     bool CloseGroup() {
         if (state_.destination == Destination::FontTable) CommitFont();
         skipChars_ = 0;
+        starred_ = false;
         if (depth_ <= 1) return false;
+        ended_ = Destination::Text;
+        noteEnded_ = false;
         undo_.Close([this](Property property, std::span<const int> old) { Restore(property, old); });
+        const bool shapePictureEnds = depth_ == shapePictureDepth_;
         --depth_;
+        // What a destination collected is used once its group has closed, in the group around it.
+        switch (ended_) {
+            case Destination::Picture:
+                EndPicture();
+                break;
+            case Destination::FieldInstruction:
+                EndFieldInstruction();
+                break;
+            case Destination::ListText:
+                EndListText();
+                break;
+            default:
+                break;
+        }
+        if (shapePictureEnds) EndShapePicture();
+        if (noteEnded_) builder_.EndNote();
         return true;
     }
 
@@ -305,6 +377,24 @@ private:
             if (!undo_.Empty()) Remember(property, static_cast<int>(field));
             field = changed;
         });
+        Changed(property);
+    }
+
+    // What the builder or the reader itself keeps in step with a property.
+    void Changed(Property property) {
+        switch (property) {
+            case Property::Font:
+                UpdateTextCodePage();
+                break;
+            case Property::InTable:
+                builder_.SetParagraphInTable(state_.paragraph.inTable);
+                break;
+            case Property::Note:
+                if (state_.inNote) builder_.BeginNote();
+                break;
+            default:
+                break;
+        }
     }
     template <typename Enum>
     requires std::is_enum_v<Enum>
@@ -324,15 +414,16 @@ private:
         }
     }
 
-    void AppendTabStop(int twips) {
+    void AppendTabStop(int packed) {
         QList<int>& stops = state_.paragraph.tabStopsTwips;
         if (stops.size() >= kMaxTabStops) return;
         if (!undo_.Empty() && !undo_.Recorded(Property::TabCount) && !undo_.Recorded(Property::TabStops))
             undo_.Record(Property::TabCount, static_cast<int>(stops.size()));
-        stops.append(twips);
+        stops.append(packed);
     }
 
     void ClearTabStops() {
+        tabKind_ = RtfTabKind::Left;
         QList<int>& stops = state_.paragraph.tabStopsTwips;
         if (stops.isEmpty()) return;
         if (!undo_.Empty() && !undo_.Recorded(Property::TabStops)) {
@@ -352,10 +443,19 @@ private:
             case Property::TabStops:
                 stops = QList<int>(old.begin(), old.end());
                 break;
+            case Property::Destination:
+                ended_ = state_.destination;
+                state_.destination = static_cast<Destination>(old[0]);
+                break;
+            case Property::Note:
+                noteEnded_ = state_.inNote;
+                state_.inNote = old[0] != 0;
+                break;
             default:
                 WithField(state_, property, [&](auto& field) {
                     field = static_cast<std::remove_reference_t<decltype(field)>>(old[0]);
                 });
+                Changed(property);
         }
     }
 
@@ -368,12 +468,18 @@ private:
 
     // One byte of text, literal or from a \'hh escape.
     void TextByte(unsigned char byte) {
+        starred_ = false;
         if (skipChars_ > 0) {
             --skipChars_;
             return;
         }
         switch (state_.destination) {
             case Destination::Skipped:
+            case Destination::Shape:
+                return;
+            case Destination::Picture:
+                if (const int digit = HexValue(static_cast<char>(byte)); digit >= 0)
+                    picture_.AddHexDigit(digit);
                 return;
             case Destination::FontTable:
                 if (byte == ';') {
@@ -386,10 +492,13 @@ private:
                 if (byte == ';') CommitColour();
                 return;
             case Destination::Text:
+            case Destination::FieldInstruction:
+            case Destination::ListText:
+            case Destination::ShapeName:
                 if (byte == '\t') {
                     Append(u'\t');
                 } else if (byte >= 0x20) {
-                    Append(DecodeCodePageByte(TextCodePage(), byte));
+                    Append(DecodeCodePageByte(textCodePage_, byte));
                 }
                 return;  // line ends and other control bytes carry no text in RTF
         }
@@ -397,10 +506,27 @@ private:
 
     void Append(char16_t c) {
         if (c == 0) return;  // \u0 and its like carry no character
-        if (state_.destination == Destination::Text) {
-            if (!state_.character.hidden) builder_.Append(QChar(c), state_.character);
-        } else if (state_.destination == Destination::FontTable && fontName_.size() < kMaxFontNameLength) {
-            fontName_.append(QChar(c));
+        switch (state_.destination) {
+            case Destination::Text:
+                if (state_.character.hidden) return;
+                if (textCodePage_ == kCodePageSymbol) c = DecodeSymbolCharacter(c);
+                return builder_.Append(QChar(c), state_.character);
+            case Destination::FontTable:
+                if (fontName_.size() < kMaxFontNameLength) fontName_.append(QChar(c));
+                return;
+            case Destination::FieldInstruction:
+                if (fieldInstruction_.size() < kMaxFieldInstruction) fieldInstruction_.append(QChar(c));
+                return;
+            case Destination::ListText:
+                if (textCodePage_ == kCodePageSymbol) c = DecodeSymbolCharacter(c);
+                if (!state_.character.hidden && listText_.size() < kMaxListText)
+                    listText_.append({QChar(c), state_.character});
+                return;
+            case Destination::ShapeName:
+                if (shapeName_.size() < kMaxShapeName) shapeName_.append(QChar(c));
+                return;
+            default:
+                return;
         }
     }
 
@@ -408,6 +534,7 @@ private:
         if (p_ >= end_) return;
         if (IsLetter(*p_)) return ControlWord();
         const char symbol = *p_++;
+        starred_ = false;
         int hex = -1;
         if (symbol == '\'') hex = HexByte();
         if (skipChars_ > 0) {  // a control symbol counts as one fallback character
@@ -433,8 +560,11 @@ private:
                 Append(u'\u2011');
                 break;  // non-breaking hyphen
             case '*':
+                // A destination that readers may skip: skipped unless its word is one read here.
+                starredFrom_ = state_.destination;
                 Set(Property::Destination, Destination::Skipped);
-                break;  // a destination we need not know
+                starred_ = true;
+                break;
             case '\r':
             case '\n':
                 Paragraph(false);
@@ -487,14 +617,22 @@ private:
     }
 
     void Word(const RtfWordInfo& info, bool hasParameter, int parameter) {
-        if (info.word == RtfWord::Binary) {  // raw bytes follow; they are never text
-            p_ += std::min<qsizetype>(std::max(parameter, 0), end_ - p_);
+        const bool afterStar = std::exchange(starred_, false);
+        if (info.word == RtfWord::Binary) {  // raw bytes follow; they are never text, but may be a picture
+            const qsizetype length = std::min<qsizetype>(std::max(parameter, 0), end_ - p_);
+            if (state_.destination == Destination::Picture && skipChars_ == 0)
+                picture_.data.append(p_, length);
+            p_ += length;
         }
         if (skipChars_ > 0) {  // a control word counts as one fallback character
             --skipChars_;
             return;
         }
-        if (state_.destination == Destination::Skipped) return;
+        if (state_.destination == Destination::Skipped) {
+            if (!afterStar || !ReadStarred(info.word)) return;
+            Set(Property::Destination, starredFrom_);  // read as the group around it reads
+            if (state_.destination == Destination::Skipped) return;
+        }
         const bool on = !hasParameter || parameter != 0;
         switch (info.word) {
             case RtfWord::SkippedDestination:
@@ -510,13 +648,17 @@ private:
                 red_ = green_ = blue_ = 0;
                 break;
             case RtfWord::Ansi:
-                codePage_ = kCodePageLatin;
+                SetCodePage(kCodePageLatin);
                 break;
             case RtfWord::AnsiCodePage:
-                codePage_ = parameter == kCodePageCyrillic ? kCodePageCyrillic : kCodePageLatin;
+                SetCodePage(parameter == kCodePageCyrillic ? kCodePageCyrillic : kCodePageLatin);
+                break;
+            case RtfWord::Language:
+                if (parameter == kLanguageRussian) builder_.SetDecimalSeparator(u',');
                 break;
             case RtfWord::DefaultFont:
                 builder_.SetDefaultFont(defaultFont_ = parameter);
+                UpdateTextCodePage();
                 break;
             case RtfWord::FontCharset:
                 if (state_.destination == Destination::FontTable) tableCharset_ = parameter;
@@ -549,10 +691,25 @@ private:
                 Set(Property::Italic, on);
                 break;
             case RtfWord::Underline:
-                Set(Property::Underline, on);
+                Set(Property::Underline, on ? static_cast<RtfUnderline>(info.detail) : RtfUnderline::None);
                 break;
             case RtfWord::UnderlineNone:
-                Set(Property::Underline, false);
+                Set(Property::Underline, RtfUnderline::None);
+                break;
+            case RtfWord::Background:
+                Set(Property::Background, std::max(parameter, 0));
+                break;
+            case RtfWord::SmallCaps:
+                Set(Property::Capitals, on ? RtfCapitals::Small : RtfCapitals::None);
+                break;
+            case RtfWord::Caps:
+                Set(Property::Capitals, on ? RtfCapitals::All : RtfCapitals::None);
+                break;
+            case RtfWord::Up:
+                Set(Property::Raise, hasParameter ? std::clamp(parameter, 0, kMaxHalfPoints) : 6);
+                break;
+            case RtfWord::Down:
+                Set(Property::Raise, -(hasParameter ? std::clamp(parameter, 0, kMaxHalfPoints) : 6));
                 break;
             case RtfWord::Strike:
                 Set(Property::Strike, on);
@@ -576,8 +733,14 @@ private:
                 Set(Property::Colour, std::max(parameter, 0));
                 break;
             case RtfWord::ParagraphDefaults:
-                Reset(Property::Alignment, Property::LineSpacingMultiple);
+                Reset(Property::Alignment, Property::ParagraphBackground);
                 ClearTabStops();
+                break;
+            case RtfWord::PageBreakBefore:
+                Set(Property::PageBreakBefore, on);
+                break;
+            case RtfWord::ParagraphBackground:
+                Set(Property::ParagraphBackground, std::max(parameter, 0));
                 break;
             case RtfWord::AlignLeft:
                 Set(Property::Alignment, RtfAlignment::Left);
@@ -613,7 +776,11 @@ private:
                 Set(Property::LineSpacingMultiple, on);
                 break;
             case RtfWord::TabStop:
-                AppendTabStop(std::clamp(parameter, 0, kMaxTwips));
+                AppendTabStop(PackTabStop(std::clamp(parameter, 0, kMaxTwips), tabKind_));
+                tabKind_ = RtfTabKind::Left;
+                break;
+            case RtfWord::TabKind:
+                tabKind_ = static_cast<RtfTabKind>(info.detail);
                 break;
             case RtfWord::Paragraph:
                 Paragraph(false);
@@ -637,10 +804,281 @@ private:
             case RtfWord::UnicodeSkip:
                 Set(Property::UnicodeSkip, std::max(parameter, 0));
                 break;
+            case RtfWord::FootnoteMark:
+                if (state_.destination == Destination::Text && !state_.character.hidden)
+                    builder_.FootnoteMark(state_.character);
+                break;
+            case RtfWord::Footnote:
+                // A note in a note is not one of the document's notes.
+                if (state_.destination == Destination::Text && !state_.inNote) {
+                    Set(Property::Destination, Destination::Text);
+                    Set(Property::Note, true);
+                } else {
+                    Set(Property::Destination, Destination::Skipped);
+                }
+                break;
+            case RtfWord::FieldInstruction:
+                Set(Property::Destination, Destination::FieldInstruction);
+                fieldInstruction_.clear();
+                break;
+            case RtfWord::ListText:
+                if (state_.destination == Destination::Text) {
+                    Set(Property::Destination, Destination::ListText);
+                    listText_.clear();
+                }
+                break;
             case RtfWord::Binary:
             case RtfWord::Unknown:
                 break;
+            default:
+                TableWord(info, parameter);
+                PictureWord(info, parameter);
+                break;
         }
+    }
+
+    // The starred destinations that are read rather than skipped.
+    static bool ReadStarred(RtfWord word) {
+        switch (word) {
+            case RtfWord::FieldInstruction:
+            case RtfWord::Footnote:
+            case RtfWord::ShapePicture:
+            case RtfWord::ShapeInstructions:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // The words that define a table row, and the ends of cells and rows.
+    void TableWord(const RtfWordInfo& info, int parameter) {
+        const int side = info.detail;
+        switch (info.word) {
+            case RtfWord::InTable:
+                Set(Property::InTable, true);
+                break;
+            case RtfWord::RowDefaults:
+                row_ = {};
+                cell_ = {};
+                border_ = nullptr;
+                break;
+            case RtfWord::RowLeft:
+                row_.leftTwips = std::clamp(parameter, -kMaxTwips, kMaxTwips);
+                break;
+            case RtfWord::RowGap:
+                row_.gapTwips = std::clamp(parameter, 0, kMaxTwips);
+                break;
+            case RtfWord::RowAlignment:
+                row_.alignment = side == 1   ? RtfAlignment::Centre
+                                 : side == 2 ? RtfAlignment::Right
+                                             : RtfAlignment::Left;
+                break;
+            case RtfWord::RowPadding:
+                row_.padding[side] = std::clamp(parameter, 0, kMaxTwips);
+                break;
+            case RtfWord::RowBorder:
+                border_ = side < 4    ? &row_.borders[side]
+                          : side == 4 ? &row_.insideHorizontal
+                                      : &row_.insideVertical;
+                break;
+            case RtfWord::CellBorder:
+                border_ = &cell_.borders[side];
+                break;
+            case RtfWord::ParagraphBorder:
+                border_ = nullptr;  // paragraphs' borders are not drawn
+                break;
+            case RtfWord::BorderStyle:
+                if (border_) border_->style = static_cast<RtfBorderStyle>(info.detail);
+                break;
+            case RtfWord::BorderWidth:
+                if (border_) border_->widthTwips = std::clamp(parameter, 0, kMaxTwips);
+                break;
+            case RtfWord::BorderColour:
+                if (border_) border_->colour = std::max(parameter, 0);
+                break;
+            case RtfWord::CellPadding:
+                cell_.padding[side] = std::clamp(parameter, 0, kMaxTwips);
+                break;
+            case RtfWord::CellBackground:
+                cell_.background = std::max(parameter, 0);
+                break;
+            case RtfWord::CellMerge:
+                if (info.detail <= 2) {
+                    cell_.horizontal = info.detail == 1 ? RtfMerge::First : RtfMerge::Continue;
+                } else {
+                    cell_.vertical = info.detail == 3 ? RtfMerge::First : RtfMerge::Continue;
+                }
+                break;
+            case RtfWord::CellAlignment:
+                cell_.alignment = static_cast<RtfCellAlignment>(info.detail);
+                break;
+            case RtfWord::CellEdge:
+                cell_.rightTwips = std::clamp(parameter, -kMaxTwips, 2 * kMaxTwips);
+                if (row_.cells.size() < kMostRowCells) row_.cells.append(cell_);
+                cell_ = {};
+                border_ = nullptr;
+                break;
+            case RtfWord::Cell:
+                if (state_.destination != Destination::Text) break;
+                if (row_.cells.isEmpty()) {
+                    Append(u'\t');  // a row without cell edges: its cells read as columns
+                } else {
+                    builder_.EndCell(state_.paragraph, state_.character);
+                }
+                break;
+            case RtfWord::Row:
+                if (state_.destination != Destination::Text) break;
+                if (row_.cells.isEmpty()) {
+                    Paragraph(false);
+                } else {
+                    builder_.EndRow(state_.paragraph, state_.character);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Pictures, in the three forms writers put them in: a plain \pict; a \shppict, with the
+    // same picture in \nonshppict for older readers; and a shape whose "pib" property holds it.
+    void PictureWord(const RtfWordInfo& info, int parameter) {
+        const bool inPicture = state_.destination == Destination::Picture;
+        const int length = std::clamp(parameter, 0, 1 << 20);
+        switch (info.word) {
+            case RtfWord::Picture:
+                if (state_.destination == Destination::Text) {
+                    Set(Property::Destination, Destination::Picture);
+                    picture_ = {};
+                } else {
+                    Set(Property::Destination, Destination::Skipped);
+                }
+                break;
+            case RtfWord::PictureKind:
+                if (!inPicture) break;
+                picture_.deviceIndependentBitmap = info.detail == 5;
+                picture_.kind =
+                    info.detail == 5 ? RtfPictureKind::Bitmap : static_cast<RtfPictureKind>(info.detail);
+                break;
+            case RtfWord::PictureWidth:
+                if (inPicture) picture_.width = length;
+                break;
+            case RtfWord::PictureHeight:
+                if (inPicture) picture_.height = length;
+                break;
+            case RtfWord::PictureWidthGoal:
+                if (inPicture) picture_.widthGoalTwips = std::min(length, kMaxTwips);
+                break;
+            case RtfWord::PictureHeightGoal:
+                if (inPicture) picture_.heightGoalTwips = std::min(length, kMaxTwips);
+                break;
+            case RtfWord::PictureScaleX:
+                if (inPicture) picture_.scaleX = std::clamp(parameter, 1, 1000);
+                break;
+            case RtfWord::PictureScaleY:
+                if (inPicture) picture_.scaleY = std::clamp(parameter, 1, 1000);
+                break;
+            case RtfWord::ShapePicture:
+                if (state_.destination == Destination::Text && shapePictureDepth_ < 0) {
+                    shapePictureDepth_ = depth_;
+                    shapePictureShown_ = false;
+                    framePending_ = false;
+                }
+                break;
+            case RtfWord::NonShapePicture:
+                if (skipNonShape_) Set(Property::Destination, Destination::Skipped);
+                skipNonShape_ = false;
+                break;
+            case RtfWord::Shape:
+            case RtfWord::ShapeInstructions:
+                if (state_.destination == Destination::Text || state_.destination == Destination::Shape) {
+                    if (info.word == RtfWord::Shape) shapeEdges_ = {};
+                    Set(Property::Destination, Destination::Shape);
+                }
+                break;
+            case RtfWord::ShapeName:
+                if (state_.destination == Destination::Shape) {
+                    Set(Property::Destination, Destination::ShapeName);
+                    shapeName_.clear();
+                }
+                break;
+            case RtfWord::ShapeValue:
+                // Of a shape's properties only its picture shows.
+                if (state_.destination == Destination::Shape) {
+                    Set(Property::Destination,
+                        shapeName_ == u"pib" ? Destination::Text : Destination::Skipped);
+                }
+                break;
+            case RtfWord::ShapeEdge:
+                if (state_.destination == Destination::Shape)
+                    shapeEdges_[info.detail] = std::clamp(parameter, -kMaxTwips, kMaxTwips);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void EndPicture() {
+        RtfPicture picture = std::move(picture_);
+        picture_ = {};
+        if (state_.destination != Destination::Text) return;
+        // A shape's picture is shown at the shape's size unless it gives its own.
+        if (picture.widthGoalTwips <= 0 && picture.heightGoalTwips <= 0) {
+            const int width = shapeEdges_[kRight] - shapeEdges_[kLeft];
+            const int height = shapeEdges_[kBottom] - shapeEdges_[kTop];
+            if (width > 0 && height > 0) {
+                picture.widthGoalTwips = std::min(width, kMaxTwips);
+                picture.heightGoalTwips = std::min(height, kMaxTwips);
+            }
+        }
+        if (shapePictureDepth_ >= 0 && depth_ >= shapePictureDepth_) {
+            // A picture that cannot be shown waits for the older form that may follow.
+            if (!picture.Showable()) {
+                framePending_ = true;
+                framePicture_ = std::move(picture);
+                return;
+            }
+            shapePictureShown_ = true;
+        }
+        if (!state_.character.hidden) builder_.AppendPicture(picture, state_.character);
+    }
+
+    void EndShapePicture() {
+        shapePictureDepth_ = -1;
+        if (shapePictureShown_) {
+            skipNonShape_ = true;
+        } else if (framePending_) {
+            skipNonShape_ = false;
+            if (!NonShapePictureFollows() && !state_.character.hidden)
+                builder_.AppendPicture(framePicture_, state_.character);
+        }
+        framePending_ = false;
+        framePicture_ = {};
+    }
+
+    bool NonShapePictureFollows() const {
+        const char* p = p_;
+        while (p < end_ && (*p == ' ' || *p == '\r' || *p == '\n')) ++p;
+        return std::string_view(p, end_ - p).starts_with("{\\nonshppict");
+    }
+
+    void EndFieldInstruction() {
+        if (state_.destination != Destination::Text) return;
+        const QString target = HyperlinkTarget(fieldInstruction_);
+        fieldInstruction_.clear();
+        // The field's result, in the group after the instruction, is the link's text.
+        Set(Property::Link, target.isEmpty() ? 0 : builder_.AddLink(target));
+    }
+
+    // A list item's number or bullet shows; the empty one that some writers give headings
+    // (a tab, a space) does not push the heading along.
+    void EndListText() {
+        const bool blank = std::all_of(listText_.begin(), listText_.end(), [](const auto& item) {
+            return item.first.isSpace() || item.first == u'\t';
+        });
+        if (!blank && state_.destination == Destination::Text) {
+            for (const auto& [c, state] : listText_) builder_.Append(c, state);
+        }
+        listText_.clear();
     }
 
     // \u takes a signed 16-bit number, negative for the upper half of the range.
@@ -671,10 +1109,21 @@ private:
             builder_.AddFont(tableFont_, fontName_.trimmed());
             if (const int codePage = CodePageOfCharset(tableCharset_))
                 fontCodePages_.insert(tableFont_, codePage);
+            UpdateTextCodePage();
         }
         tableFont_ = -1;
         fontName_.clear();
     }
+
+    // A Russian document writes decimal commas, which its decimal tab stops line up; a
+    // document says it is one by its code page or by its language.
+    void SetCodePage(int codePage) {
+        codePage_ = codePage;
+        if (codePage == kCodePageCyrillic) builder_.SetDecimalSeparator(u',');
+        UpdateTextCodePage();
+    }
+
+    void UpdateTextCodePage() { textCodePage_ = TextCodePage(); }
 
     int FontTableCodePage() const {
         const int codePage = CodePageOfCharset(tableCharset_);
@@ -694,6 +1143,7 @@ private:
     qsizetype depth_ = 0;  // the number of enclosing groups
     int skipChars_ = 0;
     int codePage_ = kCodePageLatin;
+    int textCodePage_ = kCodePageLatin;  // the code page of the current font's bytes
     int defaultFont_ = -1;
     QHash<int, int> fontCodePages_;
     int tableFont_ = -1;
@@ -701,6 +1151,28 @@ private:
     QString fontName_;
     bool colourSet_ = false;
     int red_ = 0, green_ = 0, blue_ = 0;
+
+    bool starred_ = false;  // the last token was \*: a known destination's word may follow
+    Destination starredFrom_ = Destination::Text;  // the destination \* was read in
+    Destination ended_ = Destination::Text;        // the destination the group being closed ends
+    bool noteEnded_ = false;                       // the group being closed ends a footnote
+
+    RtfTabKind tabKind_ = RtfTabKind::Left;  // of the next tab stop
+
+    RtfRowDefinition row_;         // the row the next table text goes to, as defined so far
+    RtfCellDefinition cell_;       // the cell whose \cellx is still to come
+    RtfBorder* border_ = nullptr;  // the border that \brdr words describe
+
+    RtfPicture picture_;
+    qsizetype shapePictureDepth_ = -1;  // the depth of the \shppict group being read
+    bool shapePictureShown_ = false;
+    bool framePending_ = false;  // its picture cannot be shown: the older form may replace it
+    RtfPicture framePicture_;
+    bool skipNonShape_ = false;        // the \shppict before showed its picture
+    std::array<int, 4> shapeEdges_{};  // \shptop, \shpleft, \shpbottom, \shpright
+    QString shapeName_;
+    QString fieldInstruction_;
+    QList<std::pair<QChar, RtfCharState>> listText_;
 };
 
 // Builds without an undo history and in one edit block, restoring the undo setting after.
@@ -756,6 +1228,28 @@ void ReadRtf(const QByteArray& rtf, QTextDocument& document, qsizetype firstBloc
         document.clear();
         throw;
     }
+}
+
+QList<qsizetype> ReadRtfFirstPart(const QByteArray& rtf, QTextDocument& document) {
+    CheckRtf(rtf);
+    document.clear();
+    try {
+        {
+            BuildSession session(document);
+            RtfPartPlanner planner;
+            RtfDocumentBuilder builder(document, planner);
+            Reader(rtf, builder).Run();
+        }
+        return {0};
+    } catch (const RtfLongerThanOnePart&) {
+        // Far longer than any written document: the parts are planned from the whole of it.
+    } catch (const RtfError&) {
+        document.clear();
+        throw;
+    }
+    const QList<qsizetype> starts = RtfPartStarts(rtf);
+    ReadRtf(rtf, document, 0, starts[1]);
+    return starts;
 }
 
 }  // namespace morx

@@ -1,9 +1,13 @@
 #pragma once
 // A small RTF reader: turns the rich text that word processors write into a QTextDocument.
-// It reads text, fonts, sizes, colours, bold, italic, underline, paragraph alignment,
-// indents, spacing and tab stops, and decodes 8-bit text by the document's code page
-// (Windows-1251 or Windows-1252). Pictures, objects, fields' instructions and the other
-// destinations that carry no body text are skipped; nothing it reads is ever opened or run.
+// It reads text, fonts, sizes, colours and backgrounds, bold, italic, underlines, capitals,
+// raised and lowered text, paragraph alignment, indents, spacing, tab stops of every kind,
+// page breaks, tables (cell widths, borders, merged cells), pictures (PNG, JPEG and bitmaps;
+// a metafile shows its older copy or a grey frame), hyperlinks to web and mail addresses and
+// footnotes (shown after the text), and decodes 8-bit text by the document's code page
+// (Windows-1251 or Windows-1252) or the Symbol font's encoding. Objects, headers and the
+// other destinations that carry no body text are skipped, and a field's instruction gives
+// nothing but its link's address; nothing it reads is ever opened or run.
 
 #include <QByteArray>
 #include <QList>
@@ -38,5 +42,11 @@ QList<qsizetype> RtfPartStarts(const QByteArray& rtf);
 // document is left empty.
 void ReadRtf(const QByteArray& rtf, QTextDocument& document, qsizetype firstBlock = 0,
              qsizetype endBlock = -1);
+
+// What opening a document takes, in one reading of it: replaces the document's content with
+// the document's first part and returns the first block of every part, as RtfPartStarts
+// would. A document of several parts is read again, once to plan its parts and once up to
+// the end of its first part. On an error the document is left empty.
+QList<qsizetype> ReadRtfFirstPart(const QByteArray& rtf, QTextDocument& document);
 
 }  // namespace morx

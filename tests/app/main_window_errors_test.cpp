@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -19,6 +22,7 @@
 
 #include "app/application.h"
 #include "app/tform1_d.h"
+#include "docs/tform4.h"
 #include "main_window_fixture.h"
 #include "tests/support/window_test_main.h"
 #include "window_driver.h"
@@ -35,7 +39,10 @@ private slots:
     void errorEscapingAHandlerIsShown_data();
     void errorEscapingAHandlerIsShown();
     void failedSaveIsShownAndTheWindowStaysUsable();
+    void failingHandlersCatchAtTheirOwnEdge_data();
+    void failingHandlersCatchAtTheirOwnEdge();
 #ifndef _WIN32
+    void failedPrintIsShownAtTheViewersEdge();
     void saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile();
 #endif
     void failedLoadAppliesNothing_data();
@@ -123,10 +130,91 @@ void MainWindowErrorsTest::failedSaveIsShownAndTheWindowStaysUsable() {
     QCOMPARE(w.Label1->text(), QString::fromUtf8("Необходим съемник 3 т."));
 }
 
+// A failing handler's exception went on through the toolkit's signal delivery and event
+// code, to be caught only by the application object: triggered here without it, the
+// exception reached the caller. Each handler now shows its failure at its own edge and
+// returns normally.
+void MainWindowErrorsTest::failingHandlersCatchAtTheirOwnEdge_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("save into a folder that is gone")
+        << "N25" << QString::fromUtf8("Настройки не сохранены: «");
+    QTest::newRow("help that is a folder")
+        << "F11" << QString::fromUtf8("«Help.rtf»: это папка, а не документ.");
+    QTest::newRow("method that is not RTF") << "N20" << QString::fromUtf8("«Metod.rtf»: ");
+}
+
+void MainWindowErrorsTest::failingHandlersCatchAtTheirOwnEdge() {
+    QFETCH(QString, item);
+    QFETCH(QString, shown);
+    Fixture f(QStringLiteral("gone/MORX.CFG"), [](const QDir& dir) {
+        dir.mkpath(QStringLiteral("gone/Help.rtf"));
+        QFile method(dir.filePath(QStringLiteral("gone/Metod.rtf")));
+        if (method.open(QIODevice::WriteOnly)) method.write("not a document");
+    });
+    TForm1_d& w = f.w();
+    if (item == "N25") QVERIFY(QDir(f.dir.filePath("gone")).removeRecursively());
+    QAction* action = item == "N25" ? w.N25 : item == "F11" ? w.F11 : w.N20;
+    SeenBox seen;
+    CloseNextBox(seen);
+    bool escaped = false;
+    try {
+        action->trigger();  // the slot runs at once, outside any event handler
+    } catch (...) {
+        escaped = true;
+    }
+    QVERIFY(!escaped);
+    QVERIFY(seen.shown);
+    QVERIFY2(seen.text.startsWith(shown), qPrintable(seen.text));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(w.isEnabled());
+}
+
+#ifndef _WIN32
+// The viewer's print handler let the failed job's exception out into the toolkit; it now shows
+// it in the program's error box. The toolkit's own print dialog is accepted as a user would.
+void MainWindowErrorsTest::failedPrintIsShownAtTheViewersEdge() {
+    Fixture f(QStringLiteral("MORX.CFG"), [](const QDir& dir) {
+        QFile help(dir.filePath(QStringLiteral("Help.rtf")));
+        if (help.open(QIODevice::WriteOnly)) help.write("{\\rtf1\\ansi Help text\\par}");
+    });
+    TForm1_d& w = f.w();
+    Choose(w.F11);
+    TForm4* viewer = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<TForm4*>(window); shown && shown->isVisible()) viewer = shown;
+    QVERIFY(viewer);
+    viewer->Printer().setOutputFormat(QPrinter::PdfFormat);
+    viewer->Printer().setOutputFileName(f.dir.filePath(QStringLiteral("no such folder/out.pdf")));
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            dialog->accept();
+        }
+    });
+    SeenBox seen;
+    CloseNextBox(seen);
+    bool escaped = false;
+    try {
+        viewer->N3->trigger();
+    } catch (...) {
+        escaped = true;
+    }
+    QVERIFY(dialogShown);
+    QVERIFY(!escaped);
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QString::fromUtf8("Не удалось напечатать документ."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    viewer->close();
+    QVERIFY(w.isEnabled());
+}
+#endif
+
 #ifndef _WIN32
 // The file-size limit ended the program with a signal in the middle of the save, and no
-// box showed. The application ignores that signal from its start, so the write fails with
-// its cause. The limit is this process's own soft limit, lifted again right after.
+// box showed. The program ignores that signal first thing in main, as this test's main does,
+// so the write fails with its cause. The limit is this process's own soft limit, lifted again right after.
 void MainWindowErrorsTest::saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile() {
     Fixture f;
     TForm1_d& w = f.w();
@@ -148,7 +236,8 @@ void MainWindowErrorsTest::saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile() {
     setrlimit(RLIMIT_FSIZE, &saved);
 
     QVERIFY(seen.shown);
-    QCOMPARE(seen.text, QString::fromLocal8Bit(std::strerror(EFBIG)) + '.');
+    QCOMPARE(seen.text, QString::fromUtf8("Настройки не сохранены: «%1»: %2.")
+                            .arg(QDir::toNativeSeparators(settings.fileName()), std::strerror(EFBIG)));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), previous);

@@ -1,6 +1,8 @@
 // Started where no graphical desktop can be opened, the program says so in one Russian line
 // and exits with code 1; it touches no file. The command-line companion needs no desktop.
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -80,6 +82,27 @@ private slots:
                        WithoutDesktop());
         QCOMPARE(drawn.exitCode, 0);
         QVERIFY(QFile(chart).size() > 0);
+    }
+
+    // Under a file-size limit smaller than its line, with standard error going to a file, the
+    // program was ended by the signal of the limit at its first write: it ignored the signal
+    // only once the toolkit had started. It now ignores it first thing, and exits as it says.
+    void fileSizeLimitEndsNoProgramBySignal() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("morx"));
+        QVERIFY(QFile::copy(QStringLiteral(MORX_PROGRAM), program));
+        QProcess process;
+        process.setProcessEnvironment(WithoutDesktop());
+        process.setStandardErrorFile(dir.filePath(QStringLiteral("err")));
+        process.setChildProcessModifier([] {
+            const rlimit limit{8, 8};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        process.start(program, {});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QFile(dir.filePath(QStringLiteral("err"))).size(), 8);  // the line, cut at the limit
     }
 };
 

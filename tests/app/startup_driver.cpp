@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "app/tform1_d.h"
 #include "docs/tform3_d.h"
+#include "files/process_start.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ QString LoadedImagePlugins() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    morx::PrepareProcess();  // as the program's own main
     morx::Application application(argc, argv);
     const bool leave = argc > 1 && qstrcmp(argv[1], "exit") == 0;
     Recorder recorder;

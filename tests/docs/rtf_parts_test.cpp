@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "docs/rtf/rtf_reader.h"
 
@@ -50,6 +52,8 @@ class TestRtfParts : public QObject {
 private slots:
     void partsMakeTheWholeDocument_data();
     void partsMakeTheWholeDocument();
+    void tablesInPartsHoldEveryCell_data();
+    void tablesInPartsHoldEveryCell();
 };
 
 void TestRtfParts::partsMakeTheWholeDocument_data() {
@@ -100,10 +104,73 @@ void TestRtfParts::partsMakeTheWholeDocument() {
     }
     const QList<Block> expected = Blocks(whole);
     QCOMPARE(parts.size(), expected.size());
+    // Opening reads the first part and plans the rest as the two calls above do.
+    QTextDocument opened;
+    QCOMPARE(morx::ReadRtfFirstPart(rtf, opened), starts);
+    QCOMPARE(Blocks(opened), parts.mid(0, starts.size() > 1 ? starts[1] : parts.size()));
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QCOMPARE(parts[i].runs, expected[i].runs);
         QVERIFY2(parts[i] == expected[i], qPrintable(QString("block %1 differs in format").arg(i)));
     }
+}
+
+// The text of every table cell of the document, cell by cell in order, then the text after
+// the tables (the notes at the end among it).
+QStringList CellsAndText(const QTextDocument& document) {
+    QStringList cells;
+    QString after;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+            for (int r = 0; r < table->rows(); ++r) {
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    if (cell.row() != r || cell.column() != c) continue;
+                    QString text;
+                    for (auto b = cell.begin(); !b.atEnd(); ++b) text += b.currentBlock().text();
+                    if (!text.isEmpty()) cells.append(text);
+                }
+            }
+        } else if (it.currentBlock().isValid() && !it.currentBlock().text().isEmpty()) {
+            cells.append(it.currentBlock().text());
+        }
+    }
+    return cells;
+}
+
+// A table goes on over parts, each part's table taking up where the last left off, so that
+// no table can make a part too long to lay out.
+void TestRtfParts::tablesInPartsHoldEveryCell_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("leastParts");
+    QByteArray rows = "{\\rtf1 before\\par ";
+    for (int i = 0; i < 30000; ++i) {
+        rows += "\\trowd\\clbrdrb\\brdrs\\cellx1000\\cellx2000\\pard\\intbl " + QByteArray::number(i) +
+                "\\cell x\\cell\\row ";
+    }
+    QTest::newRow("more cells than a part takes")
+        << rows + "\\pard after{\\super\\chftn}{\\*\\footnote\\chftn note}\\par}" << 2;
+    QTest::newRow("cells of large type, parts within a row")
+        << "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\fs3276 " +
+               Repeated("\\pard\\intbl a\\cell b b b b b\\cell c\\cell\\row ", 300) + "\\pard after}"
+        << 3;
+}
+
+void TestRtfParts::tablesInPartsHoldEveryCell() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, leastParts);
+    QTextDocument whole;
+    morx::ReadRtf(rtf, whole);
+    const QList<qsizetype> starts = morx::RtfPartStarts(rtf);
+    QVERIFY2(starts.size() >= leastParts, qPrintable(QString::number(starts.size())));
+    QStringList parts;
+    for (qsizetype k = 0; k < starts.size(); ++k) {
+        QTextDocument part;
+        morx::ReadRtf(rtf, part, starts[k], k + 1 < starts.size() ? starts[k + 1] : -1);
+        part.setTextWidth(400);
+        QVERIFY2(part.size().height() < kLayoutLimit / 2, qPrintable(QString::number(part.size().height())));
+        parts += CellsAndText(part);
+    }
+    QCOMPARE(parts, CellsAndText(whole));
 }
 
 QTEST_MAIN(TestRtfParts)

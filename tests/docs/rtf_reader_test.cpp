@@ -155,9 +155,9 @@ void TestRtfReader::text_data() {
         << QByteArray(
                R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red1\green2\blue3;}{\stylesheet{\s1 Heading;}}x})")
         << "x";
-    QTest::newRow("info, pictures, objects, headers, footnotes are skipped")
+    QTest::newRow("info, objects, headers and pictures without a size are skipped")
         << QByteArray(
-               R"({\rtf1{\info{\title T}{\author A}}{\pict\wmetafile8 0a0b}{\object{\objdata 00}{\result r}}{\header H}{\footer F}{\footnote N}x})")
+               R"({\rtf1{\info{\title T}{\author A}}{\pict\wmetafile8 0a0b}{\object{\objdata 00}{\result r}}{\header H}{\footer F}x})")
         << "x";
     QTest::newRow("unknown starred destination is skipped")
         << QByteArray(R"({\rtf1{\*\generator W;}{\*\x{\y z}}x})") << "x";
@@ -169,8 +169,8 @@ void TestRtfReader::text_data() {
         << QByteArray(R"({\rtf1 a{\v hidden\'e9\u1078?\tab}b\v c\v0 d})") << "abd";
     QTest::newRow("binary data is skipped, braces and all") << QByteArray(R"({\rtf1 a\bin4 }{\\b})") << "ab";
     QTest::newRow("text after the document is ignored") << QByteArray(R"({\rtf1 a}b{c})") << "a";
-    QTest::newRow("table cells read as columns")
-        << QByteArray(R"({\rtf1\trowd\cellx1000\cellx2000 a\cell b\cell\row c})") << "a\tb\t" + p + "c";
+    QTest::newRow("cells of a row without cell edges read as columns")
+        << QByteArray(R"({\rtf1\trowd a\cell b\cell\row c})") << "a\tb\t" + p + "c";
 }
 
 void TestRtfReader::text() {
@@ -544,8 +544,11 @@ void TestRtfReader::shippedDocuments() {
     QCOMPARE(headingFormat.fontWeight(), int(QFont::Bold));
     QVERIFY(headingFormat.fontPointSize() > bodyFormat.fontPointSize());
 
-    // A written document shows whole.
+    // A written document shows whole, and opening it reads it once into the same document.
     QCOMPARE(morx::RtfPartStarts(rtf), QList<qsizetype>{0});
+    QTextDocument opened;
+    QCOMPARE(morx::ReadRtfFirstPart(rtf, opened), QList<qsizetype>{0});
+    QCOMPARE(opened.toHtml(), document.toHtml());
 }
 
 QTEST_MAIN(TestRtfReader)

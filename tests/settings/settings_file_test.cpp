@@ -16,7 +16,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -272,9 +274,55 @@ TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileByteForByte) {
         return SaveOutcome(Path());
     });
 
-    EXPECT_EQ(outcome, std::strerror(EFBIG));
+    EXPECT_EQ(QString::fromStdString(outcome),
+              QString::fromUtf8("Настройки не сохранены: «%1»: %2").arg(Path(), std::strerror(EFBIG)));
     EXPECT_EQ(ReadBytes(Path()), previous);
     EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
+}
+
+// Some failures were told in English, some in Russian, and none said that the settings were
+// not saved. Each now says so first, then names the file and gives the system's cause, in
+// the toolkit's Russian where its translation has the text, as the program loads it.
+TEST_F(SettingsFile, FailedSaveSaysInRussianThatTheSettingsWereNotSaved) {
+    struct Case {
+        const char* name;
+        QString path;
+        rlim_t fileSizeLimit;  // RLIM_INFINITY: none
+        uid_t user;            // 0: as the test runs
+        QString cause;
+    };
+    const QString readOnly = dir_.filePath("read-only");
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_EQ(chmod(readOnly.toStdString().c_str(), 0555), 0);
+    const Case cases[] = {
+        {"folder missing", dir_.filePath("absent/MORX.CFG"), RLIM_INFINITY, 0,
+         QString::fromUtf8("Файл или каталог не существует")},
+        {"folder read-only", readOnly + "/MORX.CFG", RLIM_INFINITY, 65534,
+         QString::fromUtf8("Доступ запрещён")},
+        {"file-size limit", Path(), 10, 0, QString::fromLocal8Bit(std::strerror(EFBIG))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string outcome = InChild([&]() -> std::string {
+            int argc = 1;
+            char name[] = "settings_file_test";
+            char* argv[] = {name, nullptr};
+            QCoreApplication application(argc, argv);
+            QTranslator toolkitTexts;
+            if (!toolkitTexts.load(QStringLiteral("qtbase_ru"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                return "no Russian translation of the toolkit";
+            QCoreApplication::installTranslator(&toolkitTexts);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.fileSizeLimit, c.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            if (c.user != 0 && geteuid() == 0 && setuid(c.user) != 0) return "cannot change user";
+            return SaveOutcome(c.path);
+        });
+        EXPECT_EQ(QString::fromStdString(outcome),
+                  QString::fromUtf8("Настройки не сохранены: «%1»: %2").arg(c.path, c.cause));
+    }
+    chmod(readOnly.toStdString().c_str(), 0700);
 }
 
 // How a path looks without following it: its type, and for a link where it points.

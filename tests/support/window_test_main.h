@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "files/process_start.h"
 #include "resources/font_substitutions.h"
 
 namespace morx {
@@ -23,6 +24,7 @@ public:
 
 #define MORX_WINDOW_TEST_MAIN(ApplicationClass, TestClass) \
     int main(int argc, char** argv) {                      \
+        morx::PrepareProcess();                            \
         ApplicationClass application(argc, argv);          \
         TestClass test;                                    \
         return QTest::qExec(&test, argc, argv);            \

@@ -257,5 +257,63 @@ TEST(ChartCommand, FailedWritesAreReportedAndKeepThePreviousFile) {
     }
 }
 
+// A name is bytes on Linux: "\xff\xfe" became two U+FFFD, another file, with exit code 0.
+TEST(ChartCommand, NameThatIsNotUtf8IsWrittenUnderItsOwnBytes) {
+    const Folder folder;
+    const std::string pdf = folder.path + "/chart\xff\xfe.pdf";
+    const auto run = RunTable({"--chart", pdf, "--node", "10"}, folder.Environment());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(Entries(folder.path), (std::vector<std::string>{"chart\xff\xfe.pdf"}));
+    // Its failure names it with the bytes escaped.
+    const std::string missing = folder.path + "/gone\xff/chart.pdf";
+    const auto failed = RunTable({"--chart", missing, "--node", "10"}, folder.Environment());
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.err.find("'" + folder.path + "/gone\\xff/chart.pdf'"), std::string::npos) << failed.err;
+}
+
+// Started without standard output, "-" wrote the PDF into whatever descriptor 1 had become
+// (the toolkit's event descriptor). Now it is an error; and a chart file is written whole
+// whichever standard descriptors the program starts without.
+TEST(ChartCommand, ClosedStandardDescriptorsGoToNoFile) {
+    const Folder folder;
+    const auto dash =
+        RunTableWith({"--chart", "-", "--node", "10"}, test_support::WithClosed({1}), folder.Environment());
+    EXPECT_EQ(dash.signal, 0);
+    EXPECT_EQ(dash.exitCode, 1);
+    EXPECT_EQ(dash.err,
+              "morx-table: --chart: cannot write the chart to standard output: Bad file descriptor\n");
+
+    const std::string pdf = folder.path + "/chart.pdf";
+    for (const std::vector<int>& closed :
+         {std::vector<int>{0, 1}, std::vector<int>{0, 1, 2}, std::vector<int>{2}}) {
+        SCOPED_TRACE(closed.size());
+        // Without its runtime folder the toolkit has a warning to give.
+        const auto run = RunTableWith({"--chart", pdf, "--node", "10"}, test_support::WithClosed(closed),
+                                      {"LC_ALL=C", "XDG_RUNTIME_DIR=/nonexistent"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
+        EXPECT_EQ(PageCount(pdf), 1);
+        unlink(pdf.c_str());
+    }
+}
+
+// A reader that stops early (`| head -c10`) ended the chart program by the broken pipe, and
+// morx-table said it "did not end normally". It now ends quietly, as the table does.
+TEST(ChartCommand, ClosedPipeEndsQuietly) {
+    const Folder folder;
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as default");
+        const auto run = RunTableWith({"--chart", "-", "--node", "10"},
+                                      test_support::StdoutToClosedPipe(ignored), folder.Environment());
+        EXPECT_EQ(run.err, "");
+        if (ignored) {
+            EXPECT_EQ(run.exitCode, 1);
+        } else {
+            EXPECT_EQ(run.signal, SIGPIPE);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace morx

@@ -95,7 +95,8 @@ TEST(FindCommand, ReadsGostAndIsoMarkings) {
         ASSERT_EQ(rows.size(), 2u) << marking;
         EXPECT_EQ(rows[1], row) << marking;
     }
-    EXPECT_EQ(RunTable({"--find", "62O4"}).exitCode, 1);  // nothing guessed
+    // Nothing guessed: an O is no digit, so the text reads as no marking, a bad command line.
+    EXPECT_EQ(RunTable({"--find", "62O4"}).exitCode, 2);
 }
 
 TEST(FindCommand, OutOfRangeAndSlashForms) {
@@ -132,11 +133,25 @@ TEST(FindCommand, ExactFirstThenPrefixesInCatalogueOrder) {
 
 TEST(FindCommand, NothingFoundPrintsTheHeaderAndExitsWithOne) {
     for (const std::string& text :
-         std::vector<std::string>{"9999", "", "  ", "abc", "20979 / 951", std::string(33, '2')}) {
+         std::vector<std::string>{"9999", "20979 / 951", "0/", std::string(32, '2')}) {
         const auto run = RunTable({"--find", text});
         EXPECT_EQ(run.exitCode, 1) << text;
         EXPECT_EQ(TsvRows(run.out), std::vector<Row>{kHeader}) << text;
         EXPECT_EQ(run.err, "") << text;
+    }
+}
+
+// A text that reads as no marking exited with 1 and the header, as a search that found
+// nothing; it is a bad command line, exit code 2 and one line naming it, control characters
+// escaped.
+TEST(FindCommand, TextThatReadsAsNoMarkingExitsWithTwo) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "  ", "abc", "!!", "20\t8", "\x1b[31m", std::string(33, '2')}) {
+        const auto run = RunTable({"--find", text});
+        EXPECT_EQ(run.exitCode, 2) << text;
+        EXPECT_EQ(run.out, "") << text;
+        EXPECT_EQ(run.err.rfind("morx-table: --find: '", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
     }
 }
 

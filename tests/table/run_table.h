@@ -40,6 +40,7 @@ struct ChildSetup {
     bool ignoreBrokenPipe = false;  // SIGPIPE ignored, as some parents leave it
     long long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes; -1: as inherited
     uid_t user = 0;                 // run as this user, when started as root; 0: as it is
+    std::vector<int> closed;        // standard descriptors the program starts without
 };
 
 inline ChildSetup StdoutTo(const std::string& path, long long fileSizeLimit = -1) {
@@ -57,6 +58,12 @@ inline ChildSetup StdoutToClosedPipe(bool ignoreBrokenPipe) {
 inline ChildSetup FileSizeLimit(long long bytes) {
     ChildSetup setup;
     setup.fileSizeLimit = bytes;
+    return setup;
+}
+inline ChildSetup WithClosed(std::vector<int> descriptors, const std::string& stdoutPath = "") {
+    ChildSetup setup;
+    setup.closed = std::move(descriptors);
+    setup.stdoutPath = stdoutPath;
     return setup;
 }
 inline ChildSetup AsUser(uid_t user) {
@@ -79,8 +86,10 @@ inline TableRun RunProgram(const std::string& program, const std::vector<std::st
     for (std::string& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> envStore = environment;
-    if (const char* asan = std::getenv("ASAN_OPTIONS"))
-        envStore.push_back(std::string("ASAN_OPTIONS=") + asan);
+    for (const char* sanitizer : {"ASAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* options = std::getenv(sanitizer))
+            envStore.push_back(std::string(sanitizer) + "=" + options);
+    }
     for (std::string& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
     const std::string& stdoutPath = setup.stdoutPath.empty() ? out : setup.stdoutPath;
@@ -95,6 +104,7 @@ inline TableRun RunProgram(const std::string& program, const std::vector<std::st
         const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (setup.stdoutClosedPipe) close(pipeFds[0]);  // the reader is gone before anything is written
         if (outFd < 0 || errFd < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0) _exit(127);
+        for (const int fd : setup.closed) close(fd);
         signal(SIGPIPE, setup.ignoreBrokenPipe ? SIG_IGN : SIG_DFL);
         if (setup.fileSizeLimit >= 0) {
             const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit),

@@ -218,9 +218,69 @@ TEST(TableCommand, HintsOfADiameter) {
     auto run = RunTable({"--hints", "40"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "+0,033; +0,017\t+0,025; +0,009\t+0,018; +0,002\n");
-    run = RunTable({"--hints", "7"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "\t\t\n");
+}
+
+// A diameter without deviation data printed a line of empty hints and exit code 0, as if
+// found; it now prints nothing and exits with 1, as a search that found nothing. A text that
+// is no diameter at all stays a bad command line.
+TEST(TableCommand, HintsWithoutDeviationDataPrintNothingAndExitWithOne) {
+    for (const std::string d : {"7", "0", "-5", "10000"}) {
+        const auto run = RunTable({"--hints", d});
+        EXPECT_EQ(run.exitCode, 1) << d;
+        EXPECT_EQ(run.out, "") << d;
+        EXPECT_EQ(run.err, "") << d;
+    }
+    const auto bad = RunTable({"--hints", "4O"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.out, "");
+}
+
+// An argument was quoted as typed: a line break split the error, an escape sequence reached
+// the terminal. Control characters and bytes that are not UTF-8 now stand escaped.
+TEST(TableCommand, ErrorLinesQuoteTheArgumentWithControlCharactersEscaped) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--bogus\x1b[2J"}, "morx-table: '--bogus\\x1b[2J': unknown argument (see --help)\n"},
+        {{"--node", "1\n0"}, "morx-table: --node: '1\\n0' is not a catalogue node (0 to 68)\n"},
+        {{"--hints", "4\r0"}, "morx-table: --hints: '4\\r0' is not a whole diameter in mm\n"},
+        {{"--all", "--series", "1 \t2"},
+         "morx-table: --series: '\\t2' is not a capacity greater than 0 (decimal "
+         "separator '.')\n"},
+        {{"--node", "\xff\xfe"}, "morx-table: --node: '\\xff\\xfe' is not a catalogue node (0 to 68)\n"},
+        {{"--node",
+          "\xc2\x9b"
+          "31m"},
+         "morx-table: --node: '\\u009b31m' is not a catalogue node (0 to 68)\n"},
+        {{"--node", "a\\b"}, "morx-table: --node: 'a\\\\b' is not a catalogue node (0 to 68)\n"},
+        {{"--node", "Узел"}, "morx-table: --node: 'Узел' is not a catalogue node (0 to 68)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        const auto run = RunTable(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// The separator was checked only against digits, signs, "E" and "e" and ASCII blanks: any
+// other letter, a no-break space or a byte that is no character passed, and the table's
+// numbers then read as words.
+TEST(TableCommand, SeparatorIsOnePrintableCharacterThatIsNoBlankDigitSignOrLetter) {
+    for (const std::string separator : {",", ".", "'", "/", "\u066b", "\u00b7", "_"}) {
+        const auto run = RunTable({"--node", "10", "--separator", separator});
+        EXPECT_EQ(run.exitCode, 0) << separator << run.err;
+    }
+    for (const std::string separator : {"a", "x", "Z", "\u00e9", "\u0436", "\u0663", "+", "-", "\u2212", " ",
+                                        "\t", "\u00a0", "\u202f", "\xff", "\xc2", "\x7f", "5", "\u200b"}) {
+        const auto run = RunTable({"--node", "10", "--separator", separator});
+        EXPECT_EQ(run.exitCode, 2) << separator;
+        EXPECT_EQ(run.out, "") << separator;
+        EXPECT_EQ(run.err.rfind("morx-table: --separator: '", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
+    }
 }
 
 TEST(TableCommand, BadArgumentsNameTheArgumentAndExitWithTwo) {
@@ -310,6 +370,15 @@ TEST(TableCommand, FailedWriteOfTheTableIsReported) {
 
 // A reader that has read enough (`| head`) ends the table without a word, whether the
 // broken pipe arrives as a signal or, where the parent ignores that signal, as an error.
+// Started without standard output, the table is an error of writing, as before; the
+// descriptor is not handed to the next file opened.
+TEST(TableCommand, ClosedStandardOutputIsAnError) {
+    const auto run = test_support::RunTableWith({"--node", "10"}, test_support::WithClosed({1}));
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "morx-table: cannot write the table: Bad file descriptor\n");
+}
+
 TEST(TableCommand, ClosedPipeEndsQuietly) {
     for (const bool ignored : {false, true}) {
         SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as default");

@@ -1,0 +1,105 @@
+#include "argument_text.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cwctype>
+
+#ifndef _WIN32
+#include <locale.h>
+#include <wctype.h>
+#endif
+
+namespace morx::table {
+
+namespace {
+
+struct Decoded {
+    char32_t character;
+    std::size_t length;  // 0: the bytes at the position are not UTF-8
+};
+
+// The UTF-8 character at `at`: a well-formed sequence of the shortest form, not a surrogate.
+Decoded DecodeAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size()) return {0, 0};
+    char32_t character = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return {0, 0};
+        character = (character << 6) | (byte(at + i) & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < smallest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        return {0, 0};
+    return {character, length};
+}
+
+std::string Hex(const char* format, unsigned value) {
+    char escape[12];
+    std::snprintf(escape, sizeof escape, format, value);
+    return escape;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view argument) {
+    std::string out = "'";
+    for (std::size_t at = 0; at < argument.size();) {
+        const Decoded decoded = DecodeAt(argument, at);
+        if (decoded.length == 0) {
+            out += Hex("\\x%02x", static_cast<unsigned char>(argument[at]));
+            ++at;
+            continue;
+        }
+        const char32_t c = decoded.character;
+        if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += Hex("\\x%02x", static_cast<unsigned>(c));
+        } else if (c >= 0x80 && c <= 0x9F) {
+            out += Hex("\\u%04x", static_cast<unsigned>(c));
+        } else {
+            out.append(argument.substr(at, decoded.length));
+        }
+        at += decoded.length;
+    }
+    return out + "'";
+}
+
+std::optional<char32_t> OnlyCharacter(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const Decoded decoded = DecodeAt(text, 0);
+    if (decoded.length == 0 || decoded.length != text.size()) return std::nullopt;
+    return decoded.character;
+}
+
+bool CanSeparateDecimals(char32_t c) {
+    if (c == '+' || c == '-' || c == U'\u2212') return false;  // the signs, also the minus sign
+    if (c < 0x80) return c > ' ' && c < 0x7F && !std::isalnum(static_cast<int>(c));
+    // Blanks that the classes may count as printable (no-break spaces), and invisible marks.
+    if (c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+        (c >= 0x205F && c <= 0x2064) || c == 0x3000 || c == 0xFEFF || c == 0xAD)
+        return false;
+#ifndef _WIN32
+    // The classes of Unicode, whatever the user's locale: the C.UTF-8 locale has them all.
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    if (unicode) {
+        const auto w = static_cast<wint_t>(c);
+        return iswgraph_l(w, unicode) && !iswalnum_l(w, unicode) && !iswspace_l(w, unicode);
+    }
+#endif
+    // Windows classifies a UTF-16 unit by Unicode; beyond it, only what is surely no letter.
+    if (c > 0xFFFF) return false;
+    const auto w = static_cast<wint_t>(c);
+    return std::iswgraph(w) && !std::iswalnum(w) && !std::iswspace(w);
+}
+
+}  // namespace morx::table

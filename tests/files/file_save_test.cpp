@@ -1,0 +1,356 @@
+// The whole-file save under the faults a user's machine has: a file-size limit, a full disk,
+// a process killed at any moment, leftovers of such a process, names that are not UTF-8.
+// Root passes every permission check, so the in-place save (a folder that takes no new file)
+// runs as another user; the full disk is a small file system mounted in a mount namespace of
+// the test's own child, which no other process sees.
+
+#include "files/file_save.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace morx {
+namespace {
+
+constexpr uid_t kOtherUser = 65534;  // nobody
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A record of the settings file's length, each byte `fill`.
+std::string Record(char fill) { return std::string(68, fill); }
+
+QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(text); }
+
+std::string Saved(const std::string& path, const std::string& bytes, InPlaceFallback fallback) {
+    try {
+        SaveWholeFile(QByteArray::fromStdString(path), Bytes(bytes), fallback);
+        return "saved";
+    } catch (const FileSaveError& error) {
+        return error.what();
+    }
+}
+
+// Runs `work` in a child process and returns what it reported through a pipe.
+std::string InChild(const std::function<std::string()>& work) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no child";
+    if (child == 0) {
+        close(pipeFds[0]);
+        const std::string outcome = work();
+        [[maybe_unused]] auto written = write(pipeFds[1], outcome.data(), outcome.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string outcome;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        outcome.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) return "child ended by signal " + std::to_string(WTERMSIG(status));
+    return outcome;
+}
+
+// In the child: become the other user, when running as root.
+bool BecomeOtherUser() { return geteuid() != 0 || (setgid(kOtherUser) == 0 && setuid(kOtherUser) == 0); }
+
+// In the child: a file system of `kilobytes` at `folder`, seen by this process alone.
+bool MountSmallDisk(const std::string& folder, int kilobytes) {
+    if (unshare(CLONE_NEWNS) != 0) return false;
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0777";
+    return mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+// In the child: fills the disk at `folder` to its last block.
+void FillDisk(const std::string& folder) {
+    std::ofstream fill(folder + "/fill", std::ios::binary);
+    const std::string block(1024, 'x');
+    while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
+    fill.close();
+    for (int i = 0;; ++i) {  // what the last partial block leaves
+        std::ofstream more(folder + "/more" + std::to_string(i), std::ios::binary);
+        if (!(more << 'x') || !more.flush()) break;
+    }
+}
+
+class FileSave : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        folder_ = dir_.path().toStdString();
+        chmod(folder_.c_str(), 0755);  // the other user may enter
+    }
+    void TearDown() override { chmod(folder_.c_str(), 0700); }
+    std::string Path() const { return folder_ + "/MORX.CFG"; }
+    QStringList Entries() const {
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // The file owned by the other user in a folder that takes no new file: the in-place case.
+    void MakeInPlaceCase(const std::string& content) {
+        WriteBytes(Path(), content);
+        ASSERT_EQ(chown(Path().c_str(), kOtherUser, kOtherUser), 0);
+        ASSERT_EQ(chmod(Path().c_str(), 0644), 0);
+        ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
+    }
+    ino_t Inode() const {
+        struct stat info;
+        return stat(Path().c_str(), &info) == 0 ? info.st_ino : 0;
+    }
+    QTemporaryDir dir_;
+    std::string folder_;
+};
+
+// The in-place save truncated first and then wrote: a limit below the record's length left
+// an empty file. It now refuses before writing anything, whatever the old file held.
+TEST_F(FileSave, InPlaceBeyondTheFileSizeLimitLeavesTheFileUntouched) {
+    struct Case {
+        const char* name;
+        std::string previous;
+        rlim_t limit;
+    };
+    const Case cases[] = {
+        {"limit below the record", Record('A'), 16},
+        {"limit one byte short", Record('A'), 67},
+        {"a short file, limit below the record", "short", 40},
+        {"a longer file, limit below the record", Record('A') + std::string(100, 'z'), 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chmod(folder_.c_str(), 0755);
+        unlink(Path().c_str());
+        MakeInPlaceCase(c.previous);
+        const ino_t before = Inode();
+        const std::string outcome = InChild([&]() -> std::string {
+            std::signal(SIGXFSZ, SIG_IGN);
+            if (!BecomeOtherUser()) return "cannot change user";
+            const rlimit limit{c.limit, c.limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            return Saved(Path(), Record('B'), InPlaceFallback::whereFolderIsReadOnly);
+        });
+        EXPECT_EQ(outcome, std::strerror(EFBIG));
+        EXPECT_EQ(ReadBytes(Path()), c.previous);
+        EXPECT_EQ(Inode(), before);
+        EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
+    }
+}
+
+// Written over the old content and cut to the new length: the same file, nothing of the old.
+TEST_F(FileSave, InPlaceWritesOverTheOldContentAndCutsTheRest) {
+    for (const std::string& previous :
+         {std::string(), std::string("short"), Record('A'), Record('A') + "tail"}) {
+        SCOPED_TRACE(previous.size());
+        chmod(folder_.c_str(), 0755);
+        unlink(Path().c_str());
+        MakeInPlaceCase(previous);
+        const ino_t before = Inode();
+        const std::string outcome = InChild([&]() -> std::string {
+            if (!BecomeOtherUser()) return "cannot change user";
+            return Saved(Path(), Record('B'), InPlaceFallback::whereFolderIsReadOnly);
+        });
+        EXPECT_EQ(outcome, "saved");
+        EXPECT_EQ(ReadBytes(Path()), Record('B'));
+        EXPECT_EQ(Inode(), before);
+        EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
+    }
+}
+
+// A full disk: the in-place save writes where the file already holds its blocks and refuses,
+// untouched, where it would need a block the disk no longer has; the save through a
+// temporary file fails in its write and leaves the previous file and no temporary file.
+TEST_F(FileSave, FullDiskSavesOnlyWhatFitsAndKeepsThePreviousFile) {
+    struct Case {
+        const char* name;
+        std::string previous;
+        InPlaceFallback fallback;
+        bool inPlace;
+        std::string outcome;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"in place over a whole record", Record('A'), InPlaceFallback::whereFolderIsReadOnly, true, "saved",
+         Record('B')},
+        {"in place over an empty file", "", InPlaceFallback::whereFolderIsReadOnly, true,
+         std::strerror(ENOSPC), ""},
+        {"through a temporary file", Record('A'), InPlaceFallback::never, false, std::strerror(ENOSPC),
+         Record('A')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string outcome = InChild([&]() -> std::string {
+            if (!MountSmallDisk(folder_, 64)) return "no small disk";
+            WriteBytes(Path(), c.previous);
+            FillDisk(folder_);
+            if (c.inPlace) {
+                if (chown(Path().c_str(), kOtherUser, kOtherUser) != 0 || chmod(folder_.c_str(), 0555) != 0)
+                    return "cannot set up";
+                if (!BecomeOtherUser()) return "cannot change user";
+            }
+            std::string result = Saved(Path(), Record('B'), c.fallback);
+            if (ReadBytes(Path()) != c.after) result += "; the file changed";
+            for (const char* leftover : {"/MORX.CFG.saving"}) {
+                if (access((folder_ + leftover).c_str(), F_OK) == 0) result += "; a temporary file is left";
+            }
+            return result;
+        });
+        if (outcome == "no small disk") GTEST_SKIP() << "no mount namespace for this user";
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
+// Killed at any moment while saving over and over, the save leaves the old record or the new
+// one, never an empty or mixed file. Returns how many kills were tried.
+int KillWhileSaving(const std::string& path, InPlaceFallback fallback, bool asOtherUser, int kills,
+                    const std::function<void(const std::string&)>& check) {
+    std::mt19937 random(12345);
+    int tried = 0;
+    for (int i = 0; i < kills; ++i) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (asOtherUser && !BecomeOtherUser()) _exit(3);
+            for (long n = 0;; ++n) {
+                try {
+                    SaveWholeFile(QByteArray::fromStdString(path), Bytes(Record(n % 2 ? 'A' : 'B')),
+                                  fallback);
+                } catch (const FileSaveError&) {
+                    // a leftover of the previous kill, younger than a minute: the next save tries again
+                }
+            }
+        }
+        usleep(static_cast<useconds_t>(random() % 3000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) ++tried;
+        check(ReadBytes(path));
+        unlink((path + kSaveTemporarySuffix).c_str());  // as a minute's wait would
+    }
+    return tried;
+}
+
+TEST_F(FileSave, KilledWhileSavingLeavesTheOldRecordOrTheNew) {
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "in place" : "through a temporary file");
+        chmod(folder_.c_str(), 0755);
+        unlink(Path().c_str());
+        if (inPlace) {
+            MakeInPlaceCase(Record('A'));
+        } else {
+            WriteBytes(Path(), Record('A'));
+        }
+        int torn = 0;
+        const int tried =
+            KillWhileSaving(Path(), inPlace ? InPlaceFallback::whereFolderIsReadOnly : InPlaceFallback::never,
+                            inPlace, 150, [&](const std::string& content) {
+                                if (content != Record('A') && content != Record('B')) ++torn;
+                            });
+        EXPECT_EQ(tried, 150);
+        EXPECT_EQ(torn, 0);
+        EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
+    }
+}
+
+// One fixed temporary name: a leftover older than a minute is removed; a younger one (a save
+// under way) fails the save and is left as it is, as is every other file beside the target.
+TEST_F(FileSave, OnlyAStaleTemporaryFileOfTheExactNameIsRemoved) {
+    const std::string temporary = Path() + kSaveTemporarySuffix;
+    const std::string others[] = {Path() + ".Ab12Cd", Path() + kSaveTemporarySuffix + "2", Path() + "~",
+                                  folder_ + "/saving"};
+    struct Case {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    };
+    const Case cases[] = {{"two minutes old", 120, true}, {"a second old", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Path(), Record('A'));
+        WriteBytes(temporary, "left by a killed save");
+        for (const std::string& other : others) {
+            WriteBytes(other, "someone's");
+            const utimbuf old{time(nullptr) - 3600, time(nullptr) - 3600};
+            utime(other.c_str(), &old);
+        }
+        const utimbuf age{time(nullptr) - c.ageSeconds, time(nullptr) - c.ageSeconds};
+        ASSERT_EQ(utime(temporary.c_str(), &age), 0);
+
+        const std::string outcome = Saved(Path(), Record('B'), InPlaceFallback::never);
+        if (c.removed) {
+            EXPECT_EQ(outcome, "saved");
+            EXPECT_EQ(ReadBytes(Path()), Record('B'));
+            EXPECT_NE(access(temporary.c_str(), F_OK), 0);
+        } else {
+            EXPECT_EQ(outcome, std::strerror(EEXIST));
+            EXPECT_EQ(ReadBytes(Path()), Record('A'));
+            EXPECT_EQ(ReadBytes(temporary), "left by a killed save");
+        }
+        for (const std::string& other : others) EXPECT_EQ(ReadBytes(other), "someone's") << other;
+        unlink(temporary.c_str());
+    }
+}
+
+// The failure names the file to look at: the leftover for a younger temporary file, the
+// target for every other cause.
+TEST_F(FileSave, FailureNamesTheFileItConcerns) {
+    WriteBytes(Path() + kSaveTemporarySuffix, "");
+    try {
+        SaveWholeFile(QByteArray::fromStdString(Path()), Bytes(Record('B')), InPlaceFallback::never);
+        ADD_FAILURE() << "saved";
+    } catch (const FileSaveError& error) {
+        EXPECT_EQ(error.errorNumber, EEXIST);
+        EXPECT_EQ(error.file.toStdString(), Path() + kSaveTemporarySuffix);
+    }
+    const std::string missingFolder = folder_ + "/absent/MORX.CFG";
+    try {
+        SaveWholeFile(QByteArray::fromStdString(missingFolder), Bytes(Record('B')), InPlaceFallback::never);
+        ADD_FAILURE() << "saved";
+    } catch (const FileSaveError& error) {
+        EXPECT_EQ(error.errorNumber, ENOENT);
+        EXPECT_EQ(error.file.toStdString(), missingFolder);
+    }
+}
+
+// A name is bytes: one that is not UTF-8 is written under exactly those bytes.
+TEST_F(FileSave, NameThatIsNotUtf8IsWrittenUnderItsOwnBytes) {
+    const std::string name = folder_ + "/chart\xff\xfe.pdf";
+    EXPECT_EQ(Saved(name, "content", InPlaceFallback::never), "saved");
+    EXPECT_EQ(ReadBytes(name), "content");
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        entries.push_back(entry.path().native());
+    EXPECT_EQ(entries, std::vector<std::string>{name});
+}
+
+}  // namespace
+}  // namespace morx
