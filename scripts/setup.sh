@@ -10,12 +10,13 @@ MORX_PACKAGES=(
   desktop-file-utils qpdf valgrind
   appstream man-db groff-base bash-completion
   clang-format-14
+  xvfb openbox xdotool imagemagick dbus at-spi2-core python3-pyatspi
 )
 
 # The Windows build and its checks under Wine (scripts/build-windows, scripts/test --windows).
 MORX_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix dpkg-dev ninja-build googletest fontconfig
-  wine wine64 fonts-wine nsis xvfb openbox xdotool imagemagick icoutils python3
+  wine wine64 fonts-wine nsis icoutils python3
 )
 
 # Prints which of the given packages are not installed.
