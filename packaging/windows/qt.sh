@@ -1,7 +1,7 @@
 # Cross-builds Debian's own qtbase for 64-bit Windows once and keeps it in a cache outside the
 # clone, keyed by the source version, the compiler and this recipe (its configure options
 # included), so that any change to one of them builds a fresh Qt beside the old one.
-# Needs: scripts/windows/deb_src.sh sourced first.
+# Needs: deb_src.sh beside this file sourced first.
 
 # Only what the program and its tests use: Core, Gui, Widgets, PrintSupport, Test, with the
 # platform, style, print and ICO plugins. Everything else is switched off to keep the build short.
