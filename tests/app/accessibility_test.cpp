@@ -19,6 +19,7 @@
 
 #include "app/application.h"
 #include "app/tform1_d.h"
+#include "tests/support/accessible_walk.h"
 #include "tests/support/window_test_main.h"
 #include "window_driver.h"
 
@@ -26,14 +27,6 @@ using namespace morx;
 using namespace morx::test_support;
 
 namespace {
-
-QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-
-void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
-    visit(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* child = node->child(i)) Walk(child, visit);
-}
 
 // The main window over a settings file of its own, shown and active.
 struct Shown {

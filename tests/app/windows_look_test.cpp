@@ -23,6 +23,7 @@
 #include "app/program_style.h"
 #include "app/tform1_d.h"
 #include "resources/window_look.h"
+#include "tests/support/accessible_walk.h"
 #include "tests/support/window_test_main.h"
 #include "window_driver.h"
 #include "window_set.h"
@@ -105,15 +106,6 @@ QRect ChosenRow(const QAbstractItemView& view) {
         row |= view.visualRect(current.siblingAtColumn(column));
     return row.adjusted(3, 2, -3, -2);
 }
-
-// Every node of a window's accessibility tree, depth first.
-void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
-    visit(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* child = node->child(i)) Walk(child, visit);
-}
-
-QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 }  // namespace
 

@@ -16,20 +16,13 @@
 #include "docs/llabel.h"
 #include "docs/tform2.h"
 #include "docs/tform4.h"
+#include "tests/support/accessible_walk.h"
 #include "tests/support/window_test_main.h"
 
 using namespace morx;
+using namespace morx::test_support;
 
 namespace {
-
-QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-
-// Every node below the application, depth first.
-void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
-    visit(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* child = node->child(i)) Walk(child, visit);
-}
 
 // The About box shown, each link's openings recorded instead of handed to the desktop.
 struct AboutBox {

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/in_child.h"
+
 namespace morx {
 namespace {
 
@@ -57,29 +59,7 @@ std::string Saved(const std::string& path, const std::string& bytes, InPlaceFall
     }
 }
 
-// Runs `work` in a child process and returns what it reported through a pipe.
-std::string InChild(const std::function<std::string()>& work) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child < 0) return "no child";
-    if (child == 0) {
-        close(pipeFds[0]);
-        const std::string outcome = work();
-        [[maybe_unused]] auto written = write(pipeFds[1], outcome.data(), outcome.size());
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    std::string outcome;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        outcome.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) return "child ended by signal " + std::to_string(WTERMSIG(status));
-    return outcome;
-}
+using test_support::InChild;
 
 // In the child: become the other user, when running as root.
 bool BecomeOtherUser() { return geteuid() != 0 || (setgid(kOtherUser) == 0 && setuid(kOtherUser) == 0); }

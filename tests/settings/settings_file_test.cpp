@@ -28,6 +28,9 @@
 
 #include "settings/settings_record.h"
 #include "tests/settings/scrambled_state.h"
+#ifndef _WIN32
+#include "tests/support/in_child.h"
+#endif
 
 namespace morx {
 namespace {
@@ -227,30 +230,7 @@ TEST_F(SettingsFile, SaveOntoADirectoryFailsAndLeavesIt) {
 }
 
 #ifndef _WIN32
-// Runs `work` in a child process and returns what it reported through a pipe.
-template <typename Work>
-std::string InChild(Work work) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child < 0) return "no child";
-    if (child == 0) {
-        close(pipeFds[0]);
-        const std::string outcome = work();
-        [[maybe_unused]] auto written = write(pipeFds[1], outcome.data(), outcome.size());
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    std::string outcome;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        outcome.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) return "child ended by signal " + std::to_string(WTERMSIG(status));
-    return outcome;
-}
+using test_support::InChild;
 
 std::string SaveOutcome(const QString& path) {
     try {
