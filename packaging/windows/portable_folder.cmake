@@ -11,10 +11,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/Help.rtf ${CMAKE_SOURCE_DIR}/resourc
 install(FILES ${MORX_MINGW_RUNTIME_DLLS} DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport DESTINATION .)
 # Only the plugins the program loads: the platform, the native style, the ICO reader of the
-# window icon (BMP and PNG are built into Qt).
+# window icon and the JPEG reader of the documents' pictures (BMP and PNG are built into Qt).
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin DESTINATION plugins/platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin DESTINATION plugins/styles)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QICOPlugin DESTINATION plugins/imageformats)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QICOPlugin Qt6::QJpegPlugin DESTINATION plugins/imageformats)
 # Qt's own texts in Russian, which the program loads from Qt's translations folder.
 find_file(MORX_QTBASE_RU qtbase_ru.qm PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)

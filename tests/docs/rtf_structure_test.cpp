@@ -5,7 +5,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -260,11 +259,8 @@ void TestRtfStructure::pictures_data() {
     const QByteArray jpeg = ImageHex("JPEG");
     QTest::newRow("png at its own size")
         << "{\\rtf1 {\\pict\\pngblip " + png + "}}" << 1 << QSizeF(8, 4) << blue;
-    // The Windows build's toolkit is built without a JPEG codec: there the picture keeps its
-    // place and size as a frame.
-    const bool jpegReadable = QImageReader::supportedImageFormats().contains("jpeg");
     QTest::newRow("jpeg") << "{\\rtf1 {\\pict\\jpegblip\\picw8\\pich4 " + jpeg + "}}" << 1 << QSizeF(8, 4)
-                          << (jpegReadable ? blue : QColor());
+                          << blue;
     QTest::newRow("device-independent bitmap")
         << "{\\rtf1 {\\pict\\dibitmap0\\picw8\\pich4 " + ImageHex("BMP") + "}}" << 1 << QSizeF(8, 4) << blue;
     QTest::newRow("goal size in twips") << "{\\rtf1 {\\pict\\pngblip\\picwgoal1500\\pichgoal750 " + png + "}}"
