@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QStatusBar>
@@ -197,13 +196,11 @@ void TForm4::changeEvent(QEvent* event) {
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == RichEdit1->viewport()) {
-        // The handler's edge: nothing it throws may reach the toolkit's event code.
-        try {
-            if (LinkEvent(event)) return true;
-        } catch (const std::exception& error) {
-            QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
+        bool handled = false;
+        if (!AtHandlerEdge([&] { handled = LinkEvent(event); },
+                           [this](const QString& text) { ShowFailure(text); }))
             return true;
-        }
+        if (handled) return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -265,9 +262,11 @@ void TForm4::N3Click() {
             if (PrintDialog1.exec() != QDialog::Accepted) return;
             PrintDocument(*PrintDialog1.printer());
         },
-        [this](const QString& text) {
-            if (ShowError) ShowError(text);
-        });
+        [this](const QString& text) { ShowFailure(text); });
+}
+
+void TForm4::ShowFailure(const QString& text) {
+    if (ShowError) ShowError(text);
 }
 
 void TForm4::PrintDocument(QPrinter& target) {

@@ -84,6 +84,7 @@ private:
     void SetDocument(std::unique_ptr<QTextDocument> document);
     void ShowPartControls();
     bool LinkEvent(QEvent* event);
+    void ShowFailure(const QString& text);  // the edge of each handler that can fail, through ShowError
 
     QAction* partSeparator_;
     QByteArray rtf_;  // the document shown, read again for each of its parts

@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 cleanup() {
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "${MORX_XVFB_PID:-}" ] && kill "$MORX_XVFB_PID" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,15 +25,10 @@ printf '%s\n' "\$1" >> "$work/opened.txt"
 STANDIN
 chmod +x "$work/bin/xdg-open"
 
-# The server picks a free display itself and names it.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
-display=$(head -n 1 "$work/display")
+source "$here/../support/virtual_display.sh"
+morx_start_virtual_display 1024x768 "$work" || exit 2
 
-export DISPLAY=":$display" PATH="$work/bin:$PATH" XDG_RUNTIME_DIR="$work"
+export PATH="$work/bin:$PATH" XDG_RUNTIME_DIR="$work"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 dbus-run-session -- sh -c '
   openbox >/dev/null 2>&1 &

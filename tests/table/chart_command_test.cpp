@@ -302,17 +302,7 @@ TEST(ChartCommand, ClosedStandardDescriptorsGoToNoFile) {
 // morx-table said it "did not end normally". It now ends quietly, as the table does.
 TEST(ChartCommand, ClosedPipeEndsQuietly) {
     const Folder folder;
-    for (const bool ignored : {false, true}) {
-        SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as default");
-        const auto run = RunTableWith({"--chart", "-", "--node", "10"},
-                                      test_support::StdoutToClosedPipe(ignored), folder.Environment());
-        EXPECT_EQ(run.err, "");
-        if (ignored) {
-            EXPECT_EQ(run.exitCode, 1);
-        } else {
-            EXPECT_EQ(run.signal, SIGPIPE);
-        }
-    }
+    test_support::ExpectQuietEndOnClosedPipe({"--chart", "-", "--node", "10"}, folder.Environment());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Runs the built morx-table as a separate process and collects what it printed.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -142,6 +143,22 @@ inline TableRun RunTable(const std::vector<std::string>& args,
 inline TableRun RunTableWith(const std::vector<std::string>& args, const ChildSetup& setup,
                              const std::vector<std::string>& environment = {"LC_ALL=C"}) {
     return RunProgram(MORX_TABLE_PATH, args, environment, setup);
+}
+
+// A reader that stops early (`| head -c10`): the run ends quietly, by the broken pipe where
+// SIGPIPE is as default, and with exit code 1 where the parent left it ignored.
+inline void ExpectQuietEndOnClosedPipe(const std::vector<std::string>& args,
+                                       const std::vector<std::string>& environment = {"LC_ALL=C"}) {
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as default");
+        const TableRun run = RunTableWith(args, StdoutToClosedPipe(ignored), environment);
+        EXPECT_EQ(run.err, "");
+        if (ignored) {
+            EXPECT_EQ(run.exitCode, 1);
+        } else {
+            EXPECT_EQ(run.signal, SIGPIPE);
+        }
+    }
 }
 
 inline std::vector<std::vector<std::string>> TsvRows(const std::string& text) {

@@ -379,18 +379,7 @@ TEST(TableCommand, ClosedStandardOutputIsAnError) {
     EXPECT_EQ(run.err, "morx-table: cannot write the table: Bad file descriptor\n");
 }
 
-TEST(TableCommand, ClosedPipeEndsQuietly) {
-    for (const bool ignored : {false, true}) {
-        SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as default");
-        const auto run = test_support::RunTableWith({"--all"}, test_support::StdoutToClosedPipe(ignored));
-        EXPECT_EQ(run.err, "");
-        if (ignored) {
-            EXPECT_EQ(run.exitCode, 1);
-        } else {
-            EXPECT_EQ(run.signal, SIGPIPE);
-        }
-    }
-}
+TEST(TableCommand, ClosedPipeEndsQuietly) { test_support::ExpectQuietEndOnClosedPipe({"--all"}); }
 
 }  // namespace
 }  // namespace morx

@@ -11,16 +11,13 @@ tmp=$(mktemp -d)
 cleanup() {
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
   [ -z "${wm:-}" ] || kill "$wm" 2>/dev/null || true
-  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
+  [ -z "${MORX_XVFB_PID:-}" ] || kill "$MORX_XVFB_PID" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+source "$(dirname "$0")/../../support/virtual_display.sh"
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$tmp/display")
+morx_start_virtual_display 1920x1080 "$tmp"
 openbox >/dev/null 2>&1 &
 wm=$!
 

@@ -17,10 +17,11 @@ cleanup() {
   [ -z "${program:-}" ] || kill "$program" 2>/dev/null || true
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
   [ -z "${wm:-}" ] || kill "$wm" 2>/dev/null || true
-  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
+  [ -z "${MORX_XVFB_PID:-}" ] || kill "$MORX_XVFB_PID" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+source "$source_dir/tests/support/virtual_display.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 
 folder="$tmp/Программы/Подбор съемников"
@@ -28,11 +29,7 @@ mkdir -p "$folder"
 cp -r "$portable"/. "$folder"
 rm -f "$folder/MORX.CFG"
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$tmp/display")
+morx_start_virtual_display 1024x768 "$tmp"
 openbox >/dev/null 2>&1 &
 wm=$!
 
