@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "calc/utf8_text.h"
+
 namespace morx {
 namespace {
 
@@ -11,48 +13,10 @@ namespace {
 
 // The marking as code points; nullopt when it is not UTF-8 or too long.
 std::optional<std::u32string> Decode(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80           ? 0
-                    : (lead >> 5) == 0x6  ? 1
-                    : (lead >> 4) == 0xE  ? 2
-                    : (lead >> 3) == 0x1E ? 3
-                                          : -1;
-        if (extra < 0 || i + extra >= text.size()) return std::nullopt;
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        out.push_back(c);
-        i += extra + 1;
-        if (out.size() > kMaxMarkingLength) return std::nullopt;
-    }
-    return out;
-}
-
-std::string Encode(std::u32string_view text) {
-    std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
+    if (text.size() > 4 * kMaxMarkingLength) return std::nullopt;  // longer in any case
+    std::optional<std::u32string> decoded = DecodeUtf8(text);
+    if (decoded && decoded->size() > kMaxMarkingLength) return std::nullopt;
+    return decoded;
 }
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
@@ -140,7 +104,7 @@ std::optional<MarkingReading> ReadGost(std::u32string_view text) {
     reading.system = MarkingSystem::Gost;
     Cursor at{text};
     at.SkipBlanks();
-    if (const auto group = ReadGostClass(at)) reading.accuracyClass = Encode(*group) + "-";
+    if (const auto group = ReadGostClass(at)) reading.accuracyClass = EncodeUtf8(*group) + "-";
     at.SkipBlanks();
     // The designation: digits that blanks may split, and from 500 mm "/" and the bore.
     std::u32string basic;
@@ -157,7 +121,7 @@ std::optional<MarkingReading> ReadGost(std::u32string_view text) {
             ++at.pos;
         }
     }
-    reading.basic = Encode(basic);
+    reading.basic = EncodeUtf8(basic);
     // The suffix letters, each with its digits, each once.
     std::u32string seen;
     while (true) {
@@ -171,7 +135,7 @@ std::optional<MarkingReading> ReadGost(std::u32string_view text) {
         ++at.pos;
         std::u32string suffix(1, letter);
         suffix += at.TakeDigits();
-        reading.suffixes.push_back(Encode(suffix));
+        reading.suffixes.push_back(EncodeUtf8(suffix));
     }
     reading.suffixed = !reading.suffixes.empty();
 
@@ -285,7 +249,7 @@ std::optional<MarkingReading> ReadIso(std::u32string_view marking) {
             }
         }
     }
-    reading.basic = Encode(basic);
+    reading.basic = EncodeUtf8(basic);
 
     bool angle = false, tapered = false;
     std::vector<const IsoSuffix*> written;  // each suffix once
@@ -298,7 +262,7 @@ std::optional<MarkingReading> ReadIso(std::u32string_view marking) {
             while (IsLatin(at.Peek()) || IsDigit(at.Peek())) sleeve.push_back(latin[at.pos++]);
             if (sleeve.empty() || !IsLatin(sleeve.front()) || reading.sleeve) return std::nullopt;
             reading.sleeve = true;
-            reading.suffixes.push_back("+" + Encode(sleeve));
+            reading.suffixes.push_back("+" + EncodeUtf8(sleeve));
             continue;
         }
         const IsoSuffix* suffix = LongestSuffixAt(at);
@@ -306,7 +270,7 @@ std::optional<MarkingReading> ReadIso(std::u32string_view marking) {
             return std::nullopt;
         written.push_back(suffix);
         at.pos += suffix->text.size();
-        const std::string text = Encode(suffix->text);
+        const std::string text = EncodeUtf8(suffix->text);
         switch (suffix->kind) {
             case SuffixKind::SetAside:
                 reading.suffixes.push_back(text);

@@ -90,6 +90,10 @@ TEST(MarkingReader, ReadsGostAndIsoMarkings) {
         {"208\t", {}},
         {std::string(33, '2'), {}},
         {"\xff\xfe", {}},
+        {"\xC1\x8E\xC1\x95 208", {}},  // "NU 208" in overlong forms is no text
+        {"\xED\xA0\x80"
+         "208",
+         {}},  // nor is a surrogate half
     };
     for (const Case& c : cases) EXPECT_EQ(Read(c.marking), c.readings) << "marking \"" << c.marking << "\"";
 }

@@ -146,7 +146,9 @@ TEST(FindCommand, NothingFoundPrintsTheHeaderAndExitsWithOne) {
 // escaped.
 TEST(FindCommand, TextThatReadsAsNoMarkingExitsWithTwo) {
     for (const std::string& text :
-         std::vector<std::string>{"", "  ", "abc", "!!", "20\t8", "\x1b[31m", std::string(33, '2')}) {
+         std::vector<std::string>{"", "  ", "abc", "!!", "20\t8", "\x1b[31m", std::string(33, '2'),
+                                  "\xC1\x8E\xC1\x95 208",  // "NU 208" in overlong forms: no text
+                                  "208\xED\xA0\x80"}) {    // a surrogate half
         const auto run = RunTable({"--find", text});
         EXPECT_EQ(run.exitCode, 2) << text;
         EXPECT_EQ(run.out, "") << text;
