@@ -149,7 +149,7 @@ constexpr GostDesign kSameSizeDesigns[] = {
     {'0', "15", Closure::Shields, "защитная шайба и канавка под упорное кольцо не учтены"},
     // spherical roller bearings of another design of the same series: EPK table 6, 53600 =
     // SKF 22300C beside 3600 = 22300; «Номенклатура аналогов», BBC 53508 = 22208 CC … 53530 = 22230 CC
-    {'3', "5",  Closure::Open,    "исполнение не учтено"},
+    {'3', "5",  Closure::Open,    "конструктивная разновидность не учтена"},
 };
 // clang-format on
 
