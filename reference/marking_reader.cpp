@@ -98,7 +98,8 @@ char32_t AsCyrillic(char32_t c) {
 // a category letter А, В or С: "6-", "76-", "А125-", "6Х-", "Т-", "N-". The general catalogue
 // of the Russian maker EPK (2011), «Построение дополнительных условных обозначений», lists the
 // classes "нормальный, 6, 5, 4, Т, 2" and for tapered bearings "0, нормальный, 6Х, 6, 5, 4, 2"
-// with the marks N and Х.
+// with the marks N and Х; a dealer's summary of GOST 520 («Класс точности подшипников ГОСТ, ISO,
+// ABEC», github.com/ArtemFilin1990/knowledge-base) gives the same classes, 8 and 7 below them.
 std::optional<std::u32string> ReadGostClass(Cursor& at) {
     Cursor probe = at;
     std::u32string group;
@@ -280,10 +281,13 @@ constexpr IsoSuffix kIsoSuffixes[] = {
     {U"C1", SuffixKind::SetAside, ""}, {U"C2", SuffixKind::SetAside, ""}, {U"CN", SuffixKind::SetAside, ""},
     {U"C3", SuffixKind::SetAside, ""}, {U"C4", SuffixKind::SetAside, ""}, {U"C5", SuffixKind::SetAside, ""},
     {U"CM", SuffixKind::SetAside, ""},
-    // precision
+    // precision; P63, P62, P52, P43, the class with the clearance group (SKF's classes as a dealer
+    // lists them, «Класс точности подшипников ГОСТ, ISO, ABEC», github.com/ArtemFilin1990/
+    // knowledge-base; wxinggroup.com, «Bearing type and the meaning of the letters»: P6 and C3 is P63)
     {U"P0", SuffixKind::SetAside, ""}, {U"P6", SuffixKind::SetAside, ""}, {U"P5", SuffixKind::SetAside, ""},
     {U"P4", SuffixKind::SetAside, ""}, {U"P2", SuffixKind::SetAside, ""}, {U"SP", SuffixKind::SetAside, ""},
-    {U"UP", SuffixKind::SetAside, ""},
+    {U"UP", SuffixKind::SetAside, ""}, {U"P63", SuffixKind::SetAside, ""}, {U"P62", SuffixKind::SetAside, ""},
+    {U"P52", SuffixKind::SetAside, ""}, {U"P43", SuffixKind::SetAside, ""},
     // the axial clearance of a bearing for universal matching (tpsbearing.com p. 406; TCB's key)
     {U"CB", SuffixKind::SetAside, ""},
     // internal design and cage; P, a polyamide cage (eibc.in beside SKF's BEP)
