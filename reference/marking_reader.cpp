@@ -107,15 +107,16 @@ std::optional<std::u32string> ReadGostClass(Cursor& at) {
         group.push_back(letter);
         ++probe.pos;
     }
-    group += probe.TakeDigits();
+    const std::u32string digits = probe.TakeDigits();
+    group += digits;
+    // The class letters, Latin look-alikes of Х and Т included.
     const char32_t mark = probe.Peek() == U'X' ? U'Х' : probe.Peek() == U'T' ? U'Т' : probe.Peek();
-    if (mark == U'Х' || mark == U'Т' || mark == U'N') {
+    const bool marked = mark == U'Х' || mark == U'Т' || mark == U'N';
+    if (marked) {
         group.push_back(mark);
         ++probe.pos;
     }
-    if (group.empty() || group.size() > 5 ||
-        (group.size() == 1 && !IsDigit(group[0]) && group[0] != U'Х' && group[0] != U'Т' && group[0] != U'N'))
-        return std::nullopt;
+    if ((digits.empty() && !marked) || digits.size() > 4) return std::nullopt;
     probe.SkipBlanks();
     if (probe.Peek() != U'-') return std::nullopt;
     ++probe.pos;

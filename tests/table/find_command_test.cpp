@@ -220,6 +220,7 @@ TEST(FindCommand, HelpNamesIt) {
     const auto run = RunTable({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("--find TEXT"), std::string::npos);
+    EXPECT_NE(run.out.find("--prefix"), std::string::npos);
 }
 
 // The first designation of every rule, and its first "/" form, typed without blanks,
