@@ -130,6 +130,8 @@ void DesignationFinderDialog::DesignationEditChange() {
                                                                  QString::fromStdString(search.notFound)
                                                            : QString());
     matches_.SetMatches(std::move(search.matches));
+    if (const int heading = matches_.HeadingRow(); heading >= 0)
+        MatchList->setFirstColumnSpanned(heading, {}, true);
     // Centred, so that the rows around the highlight stay in view, greyed ones above it too.
     Highlight(matches_.ChoosableRow(0, 1), QAbstractItemView::PositionAtCenter);
 }
@@ -150,7 +152,8 @@ void DesignationFinderDialog::Highlight(int row, QAbstractItemView::ScrollHint s
 }
 
 void DesignationFinderDialog::Choose(int row) {
-    if (row < 0 || row >= matches_.rowCount() || !matches_.Match(row).inRange) return;
+    if (row < 0 || row >= matches_.rowCount() || matches_.IsHeading(row) || !matches_.Match(row).inRange)
+        return;
     chosen_ = matches_.Match(row);
     accept();
 }

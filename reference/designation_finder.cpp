@@ -1,8 +1,10 @@
 #include "reference/designation_finder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "calc/catalogue.h"
+#include "calc/utf8_text.h"
 #include "reference/designation_table.h"
 #include "reference/designations.h"
 #include "reference/iso_analogues.h"
@@ -68,11 +70,14 @@ std::string SetAsideText(const MarkingReading& reading, bool closureIgnored) {
         parts.push_back(list);
     }
     if (closureIgnored) {
-        const bool seals = reading.closure == Closure::Seals;
-        const std::string what = seals ? "уплотнения не учтены" : "защитные шайбы не учтены";
-        parts.push_back(reading.system == MarkingSystem::Iso
-                            ? "суффикс " + reading.closureText + ": " + what + ": " + kSameDimensions
-                            : "исполнение " + reading.closureText + "…: " + what + ": " + kSameDimensions);
+        if (reading.system == MarkingSystem::Iso) {
+            const bool seals = reading.closure == Closure::Seals;
+            const std::string what = seals ? "уплотнения не учтены" : "защитные шайбы не учтены";
+            parts.push_back("суффикс " + reading.closureText + ": " + what + ": " + kSameDimensions);
+        } else {
+            parts.push_back("исполнение " + reading.closureText + "…: " + reading.sameSizeNote + ": " +
+                            kSameDimensions);
+        }
     }
     std::string text;
     for (const std::string& part : parts) text.append(text.empty() ? "" : ", ").append(part);
@@ -146,15 +151,27 @@ bool IsGostFamily(std::string_view basic) {
     return false;
 }
 
-std::string NotFoundReason(const std::vector<MarkingReading>& readings) {
-    if (readings.empty()) return "обозначение не прочитано";
+// Where a text stops reading as a marking: the first character after the longest beginning
+// that still reads, named with the text («не прочитано с "O" в "62O4"»).
+std::string UnreadableReason(std::string_view marking) {
+    const std::optional<std::u32string> text = DecodeUtf8(marking);
+    if (!text || text->empty() || text->size() > kMaxMarkingLength) return "обозначение не прочитано";
+    std::size_t readable = text->size() - 1;
+    while (readable > 0 && ReadMarking(EncodeUtf8(text->substr(0, readable))).empty()) --readable;
+    return "не прочитано с \"" + EncodeUtf8(text->substr(readable, 1)) + "\" в \"" + std::string(marking) +
+           "\"";
+}
+
+std::string NotFoundReason(std::string_view marking, const std::vector<MarkingReading>& readings) {
+    if (readings.empty()) return UnreadableReason(marking);
     bool bore = false, tapered = false, sleeve = false;
     for (const MarkingReading& reading : readings) {
         if (reading.system == MarkingSystem::Gost) {
             bore = bore || IsGostFamily(reading.basic) ||
                    (!reading.openBasic.empty() && IsGostFamily(reading.openBasic));
+        } else if (reading.sleeve) {
+            sleeve = true;
         } else {
-            sleeve = sleeve || reading.sleeve;
             const std::string family = IsoFamilyOf(reading);
             tapered = tapered || family.find('K') != std::string::npos;
             bore = bore || FindIsoAnalogueOfIso(IsoSeriesOf(reading.basic), family) ||
@@ -162,8 +179,10 @@ std::string NotFoundReason(const std::vector<MarkingReading>& readings) {
         }
     }
     if (bore) return "в серии нет подшипника этого диаметра";
-    if (sleeve) return "на втулке: такого исполнения в каталоге нет";
-    if (tapered) return "коническое отверстие: такого исполнения в каталоге нет";
+    // The catalogue holds bearings on sleeves under their GOST designations (11…, 13…), whose
+    // bore code is the shaft's; the ISO form with its sleeve is matched to none of them.
+    if (sleeve) return "на втулке: подшипник с втулкой ищите по обозначению ГОСТ";
+    if (tapered) return "коническое отверстие: соответствие ГОСТ для этой серии не подтверждено";
     return "серия не известна каталогу";
 }
 
@@ -176,25 +195,29 @@ DesignationSearch SearchDesignations(std::string_view marking) {
         found.push_back(reading.system == MarkingSystem::Gost ? SearchGost(reading) : SearchIso(reading));
     DesignationSearch search;
     std::vector<bool> listed(Entries().size());  // a bearing that both readings name is listed once
-    auto take = [&](const Found& from, const std::vector<Hit>& hits) {
+    auto take = [&](const Found& from, const std::vector<Hit>& hits, bool onlyBegins) {
         for (const Hit& hit : hits) {
             const auto index = static_cast<std::size_t>(hit.entry - Entries().data());
             if (listed[index]) continue;
             listed[index] = true;
             DesignationMatch match = hit.entry->match;
             match.readAs = from.reading->system;
-            match.setAside = SetAsideText(*from.reading, hit.closureIgnored);
+            match.onlyBegins = onlyBegins;
+            if (!onlyBegins) match.setAside = SetAsideText(*from.reading, hit.closureIgnored);
             search.matches.push_back(std::move(match));
         }
     };
-    for (const Found& reading : found) take(reading, reading.exact);
-    for (const Found& reading : found) take(reading, reading.begins);
-    if (search.matches.empty()) search.notFound = NotFoundReason(readings);
+    for (const Found& reading : found) take(reading, reading.exact, false);
+    const std::size_t readingRows = search.matches.size();
+    for (const Found& reading : found) take(reading, reading.begins, true);
+    if (readingRows == 0) search.notFound = NotFoundReason(marking, readings);
     return search;
 }
 
 std::vector<DesignationMatch> FindDesignations(std::string_view marking) {
-    return SearchDesignations(marking).matches;
+    std::vector<DesignationMatch> matches = SearchDesignations(marking).matches;
+    std::erase_if(matches, [](const DesignationMatch& match) { return match.onlyBegins; });
+    return matches;
 }
 
 }  // namespace morx

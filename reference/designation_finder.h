@@ -23,25 +23,29 @@ struct DesignationMatch {
     std::string iso = {};
     MarkingSystem readAs = MarkingSystem::Gost;  // how the marking was read to find it
     std::string setAside = {};  // what the reading set aside: "класс 6-, суффикс С9"; empty: nothing
+    // The designation only begins with the typed text: a row while typing, no reading of it.
+    bool onlyBegins = false;
 };
 
 // The bearings a marking names, or why it names none.
 struct DesignationSearch {
-    std::vector<DesignationMatch> matches;
-    std::string notFound;  // why nothing was found: "серия не известна каталогу"; empty when found
+    std::vector<DesignationMatch> matches;  // the readings, then the rows that only begin with it
+    // Why no reading names a bearing: "серия не известна каталогу", «не прочитано с "O" в
+    // "62O4"»; empty when one does.
+    std::string notFound;
 };
 
 // Longer queries find nothing.
 inline constexpr std::size_t kMaxDesignationQuery = kMaxMarkingLength;
 
 // The designations that the marking names exactly, then, while it is typed and nothing follows
-// its basic designation, those that begin with it: the GOST reading before the ISO reading, each
-// group in catalogue order, then by d (twin rules of one node and bore in line order). A bearing
-// that both readings name is listed once, as GOST read it. A marking that reads as neither
+// its basic designation, those that begin with it (onlyBegins): the GOST reading before the ISO
+// reading, each group in catalogue order, then by d (twin rules of one node and bore in line
+// order). A bearing is listed once, as it was first found. A marking that reads as neither
 // system, or longer than kMaxDesignationQuery characters, finds nothing.
 DesignationSearch SearchDesignations(std::string_view marking);
 
-// The matches of SearchDesignations alone.
+// The readings of SearchDesignations alone, without the rows that only begin with the text.
 std::vector<DesignationMatch> FindDesignations(std::string_view marking);
 
 }  // namespace morx

@@ -114,15 +114,19 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
             value(options.chartFile);
         } else if (arg == "--find") {
             value(options.findText);
+        } else if (arg == "--prefix") {
+            if (options.prefix) throw UsageError("--prefix: given twice");
+            options.prefix = true;
         } else {
             throw UsageError(Quoted(arg) + ": unknown argument (see --help)");
         }
     }
     if (options.help || options.version) return options;
+    if (options.prefix && !options.findText) throw UsageError("--prefix: only with --find");
     if (options.findText) {
         const bool others = options.all || options.designations || nodeText || seriesText || hintsText ||
                             options.diameterText || options.chartFile || options.values;
-        if (others) throw UsageError("--find: can only be combined with --separator");
+        if (others) throw UsageError("--find: can only be combined with --prefix and --separator");
     }
 
     options.separator = separator.value_or(localeSeparator);
@@ -189,7 +193,7 @@ std::string Usage() {
        morx-table --chart FILE.pdf (--all | --node N) [--series "LIST"] [--separator C]
        morx-table --values (--all | --node N) [--series "LIST"] [--separator C]
        morx-table --hints D
-       morx-table --find TEXT [--separator C]
+       morx-table --find TEXT [--prefix] [--separator C]
        morx-table --help | --version
 
 Prints, as tab-separated columns with a header line, the result line of the Result command
@@ -231,9 +235,10 @@ in steps of 5 mm.
                      columns designation, node, d, type, series, gost, in_range (1 when the
                      series has data for d), iso (the ISO analogue), read_as (gost or iso) and
                      set_aside (what the reading set aside: class, suffixes, seals) of every
-                     bearing the marking names, the GOST reading first, then of those that begin
-                     with it. Exit code 0 when something was found, 1 when not, 2 when TEXT
-                     reads as no marking
+                     bearing the marking names, the GOST reading first. Exit code 0 when
+                     something was found, 1 when not, 2 when TEXT reads as no marking
+  --prefix           with --find: after the readings, the designations that only begin with
+                     TEXT, read_as "prefix" and set_aside empty; they count as found
   --help             prints this text
   --version          prints the program's version
 

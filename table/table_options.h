@@ -24,6 +24,7 @@ struct TableOptions {
     bool values = false;                        // --values: the results as numbers
     std::optional<std::string> chartFile;       // --chart: the wall chart as PDF instead of the table
     std::optional<std::string> findText;        // --find: the designations that match, instead of the table
+    bool prefix = false;  // --prefix: with --find, the rows that only begin with TEXT too
 };
 
 // A bad command line; the text names the argument.

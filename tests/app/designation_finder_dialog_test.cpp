@@ -122,16 +122,16 @@ void DesignationFinderDialogTest::listFollowsEveryKeystroke() {
     f.Type("2");
     QVERIFY(f.Rows()->rowCount() < afterSeven);
     QVERIFY(f.Rows()->rowCount() > 1);
-    f.Type("08");  // the GOST tapered roller bearing, then the ISO 7208 C and AC it may be typed on to
-    QCOMPARE(f.Designations(), (QStringList{"7208", "36208", "46208"}));
+    f.Type("08");  // the GOST tapered roller bearing; the ISO 7208 C and AC only begin with it
+    QCOMPARE(f.Designations(), (QStringList{"7208", DesignationMatchModel::HeadingText(), "36208", "46208"}));
     QCOMPARE(f.Highlighted(), QStringLiteral("7208"));
-    f.Key(Qt::Key_Backspace);  // "720": the prefixes again
-    QCOMPARE(f.Designations().front(), QStringLiteral("7204"));
+    f.Key(Qt::Key_Backspace);  // "720": no reading, the rows that begin with it under the heading
+    QCOMPARE(f.Designations().mid(0, 2), (QStringList{DesignationMatchModel::HeadingText(), "7204"}));
     QCOMPARE(f.Highlighted(), QStringLiteral("7204"));
     f.Clear();
     QCOMPARE(f.Rows()->rowCount(), 0);
-    f.Type("20979 / 95");  // blanks typed or not, the same bearing
-    QCOMPARE(f.Designations(), QStringList{"20979 / 950"});
+    f.Type("20979 / 95");  // blanks typed or not, the same bearing, which begins with it
+    QCOMPARE(f.Designations(), (QStringList{DesignationMatchModel::HeadingText(), "20979 / 950"}));
     f.Clear();
     f.Type("20979/950");
     QCOMPARE(f.Designations(), QStringList{"20979 / 950"});
@@ -170,7 +170,7 @@ void DesignationFinderDialogTest::rowShowsDesignationTypeSeriesAndBore() {
     QTreeView* list = f.dialog->MatchList;
     QVERIFY(list->visualRect(f.Rows()->index(0, kBearing)).height() >= 2 * list->fontMetrics().height());
     f.Clear();
-    f.Type("31821/5");
+    f.Type("31821/500");
     QCOMPARE(f.Cell(0, 0), QStringLiteral("31821 / 500"));
     QCOMPARE(f.Cell(0, kBore), QString::fromUtf8("d = 500 мм — нет данных для расчета"));
     QVERIFY(!(f.Rows()->flags(f.Rows()->index(0, 0)) & Qt::ItemIsEnabled));  // drawn greyed
@@ -179,8 +179,8 @@ void DesignationFinderDialogTest::rowShowsDesignationTypeSeriesAndBore() {
 void DesignationFinderDialogTest::upAndDownMoveTheHighlightOverChoosableRows() {
     Finder f;
     f.Type("802");
-    QCOMPARE(f.Designations(), (QStringList{"80204", "80205", "80206", "80208", "80209", "80211", "80212",
-                                            "80213", "80215", "80218"}));
+    QCOMPARE(f.Designations(), (QStringList{DesignationMatchModel::HeadingText(), "80204", "80205", "80206",
+                                            "80208", "80209", "80211", "80212", "80213", "80215", "80218"}));
     QCOMPARE(f.Highlighted(), QStringLiteral("80204"));
     f.Key(Qt::Key_Down);
     f.Key(Qt::Key_Down);
@@ -197,7 +197,7 @@ void DesignationFinderDialogTest::upAndDownMoveTheHighlightOverChoosableRows() {
     // Node 44 lists bores 25 to 95 that its series has no data for: the highlight skips them.
     f.Clear();
     f.Type("31821");
-    QCOMPARE(f.Cell(0, 0), QStringLiteral("3182105"));
+    QCOMPARE(f.Cell(1, 0), QStringLiteral("3182105"));
     QCOMPARE(f.Highlighted(), QStringLiteral("3182120"));  // d = 100, the first in range
     f.Key(Qt::Key_Up);
     QCOMPARE(f.Highlighted(), QStringLiteral("3182120"));
@@ -230,7 +230,10 @@ void DesignationFinderDialogTest::enterChoosesTheHighlightedRow() {
 void DesignationFinderDialogTest::doubleClickChoosesTheRow() {
     Finder f;
     f.Type("20979/");
-    f.DoubleClick(2);
+    f.DoubleClick(0);  // the heading
+    QVERIFY(f.dialog->isVisible());
+    QVERIFY(!f.dialog->Chosen());
+    f.DoubleClick(3);
     QVERIFY(!f.dialog->isVisible());
     QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(f.dialog->Chosen()->designation, std::string("20979 / 560"));
@@ -240,15 +243,15 @@ void DesignationFinderDialogTest::doubleClickChoosesTheRow() {
 
 void DesignationFinderDialogTest::greyedRowCannotBeChosen() {
     Finder f;
-    f.Type("31821/5");  // one row, out of range
-    QCOMPARE(f.Rows()->rowCount(), 1);
+    f.Type("31821/5");  // under the heading, one row, out of range
+    QCOMPARE(f.Rows()->rowCount(), 2);
     QCOMPARE(f.dialog->HighlightedRow(), -1);
     f.Key(Qt::Key_Down);
     QCOMPARE(f.dialog->HighlightedRow(), -1);
     f.Key(Qt::Key_Return);
-    f.DoubleClick(0);
+    f.DoubleClick(1);
     QTest::mouseClick(f.dialog->MatchList->viewport(), Qt::LeftButton, {},
-                      f.dialog->MatchList->visualRect(f.Rows()->index(0, 0)).center());
+                      f.dialog->MatchList->visualRect(f.Rows()->index(1, 0)).center());
     QCOMPARE(f.dialog->HighlightedRow(), -1);
     QVERIFY(f.dialog->isVisible());
     QVERIFY(!f.dialog->Chosen());
@@ -292,6 +295,11 @@ void DesignationFinderDialogTest::everyTextFits() {
         f.Clear();
         f.Type(query);
         for (int row = 0; row < f.Rows()->rowCount(); ++row) {
+            if (f.Cell(row, 0) == DesignationMatchModel::HeadingText()) {  // the heading spans the row
+                QVERIFY(f.dialog->MatchList->isFirstColumnSpanned(row, {}));
+                QVERIFY(metrics.horizontalAdvance(f.Cell(row, 0)) + 8 <= header->length());
+                continue;
+            }
             for (int column = 0; column < f.Rows()->columnCount(); ++column) {
                 for (const QString& line : f.Cell(row, column).split(u'\n'))
                     QVERIFY2(metrics.horizontalAdvance(line) + 8 <= header->sectionSize(column),
@@ -342,21 +350,28 @@ void DesignationFinderDialogTest::rowsAreDrawnAsTheyRead() {
     Finder f;
     QTreeView* list = f.dialog->MatchList;
     const auto cell = [&](int row, int column) { return list->visualRect(f.Rows()->index(row, column)); };
-    f.Type("602");
+    f.Type("602");  // the heading, then 60204 highlighted, then 60205 …
     QImage picture = list->viewport()->grab().toImage();
-    const QRect bearing = cell(1, kBearing);
+    const QRect bearing = cell(2, kBearing) & picture.rect();
     const int half = bearing.height() / 2;
     QVERIFY(InkIn(picture, bearing.adjusted(0, 0, 0, -half)).marked > 20);  // type
     QVERIFY(InkIn(picture, bearing.adjusted(0, half, 0, 0)).marked > 20);   // series
-    const Ink chooseable = InkIn(picture, cell(1, 0));
+    const Ink chooseable = InkIn(picture, cell(2, 0));
     QVERIFY(chooseable.darkest < 80);
-    const Ink highlighted = InkIn(picture, cell(0, 0));
-    QVERIFY(highlighted.lightest > 200 && qGray(picture.pixel(cell(0, 0).topLeft())) < 100);
+    const Ink highlighted = InkIn(picture, cell(1, 0));
+    QVERIFY(highlighted.lightest > 200 && qGray(picture.pixel(cell(1, 0).topLeft())) < 100);
+    // The heading in grey, across the row: its text runs on over the ISO column.
+    const QRect headingRow = list->visualRect(f.Rows()->index(0, 0)) & picture.rect();
+    QVERIFY(headingRow.width() > cell(2, 0).width());
+    const Ink heading = InkIn(picture, headingRow);
+    QVERIFY(heading.marked > 0);
+    QVERIFY2(heading.darkest > chooseable.darkest + 40, qPrintable(QString::number(heading.darkest)));
+    QVERIFY(InkIn(picture, headingRow.adjusted(cell(2, 0).width(), 0, 0, 0)).marked > 0);
 
     f.Clear();
     f.Type("31821/");
     picture = list->viewport()->grab().toImage();
-    const Ink greyed = InkIn(picture, cell(0, 0));
+    const Ink greyed = InkIn(picture, cell(1, 0));
     QVERIFY(greyed.marked > 0);
     QVERIFY2(greyed.darkest > chooseable.darkest + 40, qPrintable(QString::number(greyed.darkest)));
 }
@@ -408,7 +423,7 @@ void DesignationFinderDialogTest::emptyResultSaysWhy() {
     Finder f;
     QCOMPARE(f.dialog->NotFoundLabel->text(), QString());
     const std::pair<const char*, const char*> cases[] = {
-        {"62O4", "Подшипник не найден: обозначение не прочитано"},
+        {"62O4", "Подшипник не найден: не прочитано с \"O\" в \"62O4\""},
         {"9999", "Подшипник не найден: серия не известна каталогу"},
         {"6250", "Подшипник не найден: в серии нет подшипника этого диаметра"},
         {"208", ""},
@@ -429,20 +444,28 @@ void DesignationFinderDialogTest::greyRowsTellScreenReadersWhy() {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.dialog->MatchList);
     QVERIFY(list && list->tableInterface());
     QCOMPARE(list->text(QAccessible::Name), f.dialog->MatchList->accessibleName());
-    f.Type("31821/");  // 31821 / 500 lies beyond the series' range
-    QCOMPARE(list->tableInterface()->rowCount(), 1);
+    f.Type("31821/");  // 31821 / 500 lies beyond the series' range, under the heading
+    QCOMPARE(list->tableInterface()->rowCount(), 2);
     QCOMPARE(list->tableInterface()->columnCount(), f.Rows()->columnCount());
     QCOMPARE(list->tableInterface()->columnDescription(0), QString::fromUtf8("Обозначение"));
     for (int column = 0; column < f.Rows()->columnCount(); ++column) {
-        QAccessibleInterface* cell = list->tableInterface()->cellAt(0, column);
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(1, column);
         QVERIFY(cell);
         QVERIFY(cell->state().disabled);
         QCOMPARE(cell->text(QAccessible::Description),
                  QString::fromUtf8("нельзя выбрать: нет данных для расчета"));
-        QCOMPARE(list->indexOfChild(cell), column);
+        QCOMPARE(list->indexOfChild(cell), f.Rows()->columnCount() + column);
     }
-    QCOMPARE(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("31821 / 500"));
-    QVERIFY(!list->tableInterface()->selectRow(0));  // not even through the reader
+    QCOMPARE(list->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("31821 / 500"));
+    QVERIFY(!list->tableInterface()->selectRow(1));  // not even through the reader
+    // The heading is read as one, a heading that cannot be chosen.
+    QAccessibleInterface* heading = list->tableInterface()->cellAt(0, 0);
+    QVERIFY(heading);
+    QCOMPARE(heading->text(QAccessible::Name), DesignationMatchModel::HeadingText());
+    QCOMPARE(heading->text(QAccessible::Description), QString::fromUtf8("заголовок"));
+    QVERIFY(heading->state().disabled);
+    QCOMPARE(list->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QString());
+    QVERIFY(!list->tableInterface()->selectRow(0));
     f.Clear();
     f.Type("208");
     QAccessibleInterface* choosable = list->tableInterface()->cellAt(0, 0);

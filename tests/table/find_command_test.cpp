@@ -57,19 +57,56 @@ Row ExpectedRow(const LineDesignation& entry) {
 }
 
 TEST(FindCommand, PrintsTheMatchesWithTheirSeries) {
-    const auto run = RunTable({"--find", "7208"});
+    const Row gostRow = {"7208",
+                         "56",
+                         "40",
+                         "Радиально-упорные конические однорядные",
+                         "Легкая серия диаметров 2",
+                         "ГОСТ  333-79",
+                         "1",
+                         "30208",
+                         "gost",
+                         ""};
+    auto run = RunTable({"--find", "7208"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
+    // ISO reads 7208 as the 40° bearing, which the catalogue does not hold: one reading.
+    EXPECT_EQ(TsvRows(run.out), (std::vector<Row>{kHeader, gostRow}));
+    // With --prefix, the angular contact bearings that only begin with it follow, as prefix rows.
+    run = RunTable({"--find", "7208", "--prefix"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(
         TsvRows(run.out),
         (std::vector<Row>{kHeader,
-                          {"7208", "56", "40", "Радиально-упорные конические однорядные",
-                           "Легкая серия диаметров 2", "ГОСТ  333-79", "1", "30208", "gost", ""},
-                          // read as ISO, the angular contact bearings it may be typed on to
+                          gostRow,
                           {"36208", "20", "40", "Радиально-упорные однорядные со скосом на одном из колец",
-                           "Легкая серия", "ГОСТ  831-75", "1", "7208C (аналог)", "iso", ""},
+                           "Легкая серия", "ГОСТ  831-75", "1", "7208C (аналог)", "prefix", ""},
                           {"46208", "20", "40", "Радиально-упорные однорядные со скосом на одном из колец",
-                           "Легкая серия", "ГОСТ  831-75", "1", "7208AC (аналог)", "iso", ""}}));
+                           "Легкая серия", "ГОСТ  831-75", "1", "7208AC (аналог)", "prefix", ""}}));
+}
+
+// A text that no catalogue bearing reads as finds nothing, whatever begins with it; --prefix
+// prints those rows and counts them as found.
+TEST(FindCommand, RowsThatOnlyBeginWithTheTextAreNoReadings) {
+    auto run = RunTable({"--find", "3210"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(TsvRows(run.out), std::vector<Row>{kHeader});
+    run = RunTable({"--prefix", "--find", "3210"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = TsvRows(run.out);
+    ASSERT_GT(rows.size(), 2u);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][0].rfind("3210", 0), 0u) << rows[i][0];
+        EXPECT_EQ(rows[i][8], "prefix");
+        EXPECT_EQ(rows[i][9], "");
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--prefix"}, {"--all", "--prefix"}, {"--find", "208", "--prefix", "--prefix"}}) {
+        run = RunTable(args);
+        EXPECT_EQ(run.exitCode, 2) << args.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--prefix"), std::string::npos) << run.err;
+    }
 }
 
 // Markings of both systems, with what each reading set aside.
@@ -119,15 +156,20 @@ TEST(FindCommand, OutOfRangeAndSlashForms) {
 
 // Exact matches first, then those that begin with the text, as the dialog lists them.
 TEST(FindCommand, ExactFirstThenPrefixesInCatalogueOrder) {
-    const auto run = RunTable({"--find", "120"});
+    const auto run = RunTable({"--find", "120", "--prefix"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto rows = TsvRows(run.out);
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), 13u);
     EXPECT_EQ(rows[1][0], "120");
     EXPECT_EQ(rows[1][1], "9");
+    EXPECT_EQ(rows[1][8], "gost");
+    // those that begin with the GOST reading, then with the ISO one (1205K … of the tapered bore)
     for (std::size_t i = 2; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i][0], "120" + std::to_string(i + 2));
+        const bool gost = i < 8;
+        EXPECT_EQ(rows[i][0], (gost ? "120" : "11120") + std::to_string(gost ? i + 2 : i - 3));
         EXPECT_EQ(rows[i][1], "14");
+        EXPECT_EQ(rows[i][7].rfind("120", 0), 0u) << rows[i][7];
+        EXPECT_EQ(rows[i][8], "prefix");
     }
 }
 
@@ -146,7 +188,9 @@ TEST(FindCommand, NothingFoundPrintsTheHeaderAndExitsWithOne) {
 // escaped.
 TEST(FindCommand, TextThatReadsAsNoMarkingExitsWithTwo) {
     for (const std::string& text :
-         std::vector<std::string>{"", "  ", "abc", "!!", "20\t8", "\x1b[31m", std::string(33, '2')}) {
+         std::vector<std::string>{"", "  ", "abc", "!!", "20\t8", "\x1b[31m", std::string(33, '2'),
+                                  "\xC1\x8E\xC1\x95 208",  // "NU 208" in overlong forms: no text
+                                  "208\xED\xA0\x80"}) {    // a surrogate half
         const auto run = RunTable({"--find", text});
         EXPECT_EQ(run.exitCode, 2) << text;
         EXPECT_EQ(run.out, "") << text;
@@ -176,6 +220,7 @@ TEST(FindCommand, HelpNamesIt) {
     const auto run = RunTable({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("--find TEXT"), std::string::npos);
+    EXPECT_NE(run.out.find("--prefix"), std::string::npos);
 }
 
 // The first designation of every rule, and its first "/" form, typed without blanks,
