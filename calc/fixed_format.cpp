@@ -255,6 +255,49 @@ void AppendDecimal(std::string& out, Decimal d, int decimals, std::string_view s
     }
 }
 
+// The usual results (a magnitude below 10^9 with a fraction of at most 64 bits, up to four
+// decimals) straight from the Real6's bits, without the digit-by-digit expansion. The two
+// roundings of the general path collapse into one test: the shown digits go up exactly when
+// the rest beyond them, taken to the 18 significant digits of the expansion, is at least one
+// half. With n digits of that rest the tie of the expansion rounds to the even 5·10^(n-1), so
+// the test is rest >= 1/2 - 1/2·10^-n, made exactly in 128-bit integers. False when the value
+// is outside that range; the general path then writes it.
+bool AppendUsualFixed(std::string& out, Real6 value, int decimals, std::string_view separator) {
+    const Real6::Bytes& b = value.bytes();
+    const int shift = 129 + 39 - b[0];  // value = m / 2^shift
+    if (b[0] == 0 || shift < 1 || shift > 64 || decimals < 0 || decimals > 4) return false;
+    std::uint64_t m = 0;
+    for (int i = 5; i >= 1; --i) m = (m << 8) | b[i];
+    const bool negative = (m >> 39) & 1;
+    m = (m & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{1} << 39);
+    const std::uint64_t integer = shift < 40 ? m >> shift : 0;
+    const std::uint64_t fraction = (shift < 40 ? m & ((std::uint64_t{1} << shift) - 1) : m) << (64 - shift);
+
+    const Wide scaled = static_cast<Wide>(fraction) * kPow10[decimals];
+    std::uint64_t shown = integer * kPow10[decimals] + static_cast<std::uint64_t>(scaled >> 64);
+    if (shown >= kPow10[9]) return false;
+    int digits = 0;
+    while (digits < 9 && shown >= kPow10[digits]) ++digits;
+    const int restDigits = kExpansionDigits - (shown == 0 ? 0 : digits);
+    const Wide rest = static_cast<std::uint64_t>(scaled);
+    if (2 * rest * kPow10[restDigits] >= static_cast<Wide>(kPow10[restDigits] - 1) << 64) ++shown;
+
+    char text[32];
+    char* const end = text + sizeof text;
+    char* p = end;
+    std::uint64_t left = shown;
+    for (int i = 0; i < decimals; ++i, left /= 10) *--p = static_cast<char>('0' + left % 10);
+    char* const decimalsStart = p;
+    do {
+        *--p = static_cast<char>('0' + left % 10);
+        left /= 10;
+    } while (left != 0);
+    if (negative && shown != 0) out += '-';
+    out.append(p, static_cast<std::size_t>(decimalsStart - p));
+    if (decimals > 0) out.append(separator).append(decimalsStart, static_cast<std::size_t>(end - decimalsStart));
+    return true;
+}
+
 }  // namespace
 
 std::string FormatFixed(Working value, int decimals, std::string_view separator) {
@@ -264,6 +307,7 @@ std::string FormatFixed(Working value, int decimals, std::string_view separator)
 }
 
 void AppendFixed(std::string& out, Real6 value, int decimals, std::string_view separator) {
+    if (AppendUsualFixed(out, value, decimals, separator)) return;
     AppendDecimal(out, Expand(value), decimals, separator);
 }
 

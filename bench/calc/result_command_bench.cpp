@@ -1,7 +1,8 @@
 // The Result command per call, in each mode, and the designation line per call: both run
-// on every keystroke in the diameter field while the dynamic output is on. Every benchmark
-// walks through all diameters of the node's range and all three fits in turn, so no two
-// calls in a row see the same input.
+// on every keystroke in the diameter field while the dynamic output is on. The Result
+// benchmarks walk through every series of the catalogue, all diameters of its range and all
+// three fits in turn, so no two calls in a row see the same input and no table lookup stays
+// on one row.
 
 #include <benchmark/benchmark.h>
 
@@ -20,16 +21,30 @@ namespace morx {
 namespace {
 
 struct Input {
+    const CatalogueNode* node;
     std::int32_t d;
     std::string text;  // the diameter field's text
     Fit fit;
 };
 
 // d from the node's minimum to its maximum, each with n6, m6 and k6.
+void AddInputs(std::vector<Input>& inputs, const CatalogueNode& node) {
+    for (std::int32_t d = node.dMin; d <= node.dMax; d += 5) {
+        for (Fit fit : {Fit::n6, Fit::m6, Fit::k6}) inputs.push_back({&node, d, std::to_string(d), fit});
+    }
+}
+
 std::vector<Input> Inputs(int node) {
     std::vector<Input> inputs;
-    for (std::int32_t d = Catalogue()[node].dMin; d <= Catalogue()[node].dMax; d += 5) {
-        for (Fit fit : {Fit::n6, Fit::m6, Fit::k6}) inputs.push_back({d, std::to_string(d), fit});
+    AddInputs(inputs, Catalogue()[node]);
+    return inputs;
+}
+
+// Every series with force coefficients, one after another.
+std::vector<Input> AllSeriesInputs() {
+    std::vector<Input> inputs;
+    for (const CatalogueNode& node : Catalogue()) {
+        if (node.series && FindCoefficients(node.index)) AddInputs(inputs, node);
     }
     return inputs;
 }
@@ -44,8 +59,73 @@ MainState Selection(int node, bool force) {
     return state;
 }
 
-void RunResult(benchmark::State& run, int node, MainState state) {
-    const std::vector<Input> inputs = Inputs(node);
+// The window's state as the user leaves it when selecting the input's node, fit and text.
+void Enter(MainState& state, const Input& input) {
+    state.NodeIndex = input.node->index;
+    state.MinValue = input.node->dMin;
+    state.MaxValue = input.node->dMax;
+    state.SpinEdit1Text = input.text;
+    state.SelectedFit = input.fit;
+}
+
+void RunResult(benchmark::State& run, const std::vector<Input>& inputs, MainState state) {
+    std::size_t next = 0;
+    for (auto _ : run) {
+        const Input& input = inputs[next];
+        next = next + 1 == inputs.size() ? 0 : next + 1;
+        Enter(state, input);
+        ResultCommand(state);
+        benchmark::DoNotOptimize(state.Label1Caption.data());
+    }
+}
+
+void ResultForceMode(benchmark::State& run) { RunResult(run, AllSeriesInputs(), Selection(10, true)); }
+BENCHMARK(ResultForceMode);
+
+// The floor for the force mode: the naive way, the node's coefficients looked up, a double
+// multiply-add and "%.3f" into the sentence, on the same inputs. It gets digits wrong (no
+// Real6 rounding, binary ties, no locale separator); the exact command should cost no more.
+void ResultForceModeNaiveFloor(benchmark::State& run) {
+    const std::vector<Input> inputs = AllSeriesInputs();
+    std::array<std::array<double, 3>, kCatalogueSize> a{}, b{};
+    for (const Input& input : inputs) {
+        const CoefficientRow& row = *FindCoefficients(input.node->index);
+        for (Fit fit : {Fit::n6, Fit::m6, Fit::k6}) {
+            a[input.node->index][static_cast<int>(fit)] = static_cast<double>(row.ForFit(fit).a.value.value());
+            b[input.node->index][static_cast<int>(fit)] = static_cast<double>(row.ForFit(fit).b.value.value());
+        }
+    }
+    std::string label;
+    std::size_t next = 0;
+    for (auto _ : run) {
+        const Input& input = inputs[next];
+        next = next + 1 == inputs.size() ? 0 : next + 1;
+        const int node = input.node->index, fit = static_cast<int>(input.fit);
+        const double force = a[node][fit] * input.d + b[node][fit];
+        char text[96];
+        std::snprintf(text, sizeof text, "%s%.3f%s", kForcePrefix, force, kTonnesSuffix);
+        label.assign(text);
+        benchmark::DoNotOptimize(label.data());
+    }
+}
+BENCHMARK(ResultForceModeNaiveFloor);
+
+void ResultPullerModeStandardSeries(benchmark::State& run) {
+    RunResult(run, AllSeriesInputs(), Selection(10, false));
+}
+BENCHMARK(ResultPullerModeStandardSeries);
+
+void ResultPullerModeUserSeries(benchmark::State& run) {
+    MainState state = Selection(10, false);
+    state.StandardSeries = false;  // the standard capacities, compared with the force
+    RunResult(run, AllSeriesInputs(), state);
+}
+BENCHMARK(ResultPullerModeUserSeries);
+
+void ResultRefusedNode(benchmark::State& run) {
+    MainState state = Selection(10, true);
+    state.NodeIndex = 5;  // a category node, with the diameters of the series before it
+    const std::vector<Input> inputs = Inputs(10);
     std::size_t next = 0;
     for (auto _ : run) {
         const Input& input = inputs[next];
@@ -55,51 +135,6 @@ void RunResult(benchmark::State& run, int node, MainState state) {
         ResultCommand(state);
         benchmark::DoNotOptimize(state.Label1Caption.data());
     }
-}
-
-void ResultForceMode(benchmark::State& run) { RunResult(run, 10, Selection(10, true)); }
-BENCHMARK(ResultForceMode);
-
-// The floor for the force mode: the naive way, a double multiply-add and "%.3f" into the
-// sentence, on the same inputs. It gets digits wrong (no Real6 rounding, binary ties, no
-// locale separator); the exact command should cost no more.
-void ResultForceModeNaiveFloor(benchmark::State& run) {
-    const std::vector<Input> inputs = Inputs(10);
-    const CoefficientRow& row = *FindCoefficients(10);
-    std::array<double, 3> a{}, b{};
-    for (Fit fit : {Fit::n6, Fit::m6, Fit::k6}) {
-        a[static_cast<int>(fit)] = static_cast<double>(row.ForFit(fit).a.value.value());
-        b[static_cast<int>(fit)] = static_cast<double>(row.ForFit(fit).b.value.value());
-    }
-    std::string label;
-    std::size_t next = 0;
-    for (auto _ : run) {
-        const Input& input = inputs[next];
-        next = next + 1 == inputs.size() ? 0 : next + 1;
-        const int fit = static_cast<int>(input.fit);
-        const double force = a[fit] * input.d + b[fit];
-        char text[96];
-        std::snprintf(text, sizeof text, "%s%.3f%s", kForcePrefix, force, kTonnesSuffix);
-        label.assign(text);
-        benchmark::DoNotOptimize(label.data());
-    }
-}
-BENCHMARK(ResultForceModeNaiveFloor);
-
-void ResultPullerModeStandardSeries(benchmark::State& run) { RunResult(run, 10, Selection(10, false)); }
-BENCHMARK(ResultPullerModeStandardSeries);
-
-void ResultPullerModeUserSeries(benchmark::State& run) {
-    MainState state = Selection(10, false);
-    state.StandardSeries = false;  // the standard capacities, compared with the force
-    RunResult(run, 10, state);
-}
-BENCHMARK(ResultPullerModeUserSeries);
-
-void ResultRefusedNode(benchmark::State& run) {
-    MainState state = Selection(10, true);
-    state.NodeIndex = 5;  // a category node, with the diameters of the series before it
-    RunResult(run, 10, state);
 }
 BENCHMARK(ResultRefusedNode);
 
