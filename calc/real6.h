@@ -37,12 +37,23 @@ public:
     Working value() const;  // exact: 40 bits fit the 64-bit significand
     bool IsZero() const { return bytes_[0] == 0; }
 
-    friend bool operator==(const Real6& a, const Real6& b) { return a.value() == b.value(); }
+    // Ordered as their values, worked out from the bits alone: every comparison of a puller
+    // series with a force stays in integers.
+    friend bool operator==(const Real6& a, const Real6& b) { return a.OrderKey() == b.OrderKey(); }
     friend std::partial_ordering operator<=>(const Real6& a, const Real6& b) {
-        return a.value() <=> b.value();
+        return a.OrderKey() <=> b.OrderKey();
     }
 
 private:
+    // Rises with the value: the exponent above the 39-bit fraction, negated for a negative
+    // value; 0 for every zero.
+    std::int64_t OrderKey() const {
+        if (bytes_[0] == 0) return 0;
+        std::uint64_t fraction = 0;
+        for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
+        const auto magnitude = static_cast<std::int64_t>((std::uint64_t{bytes_[0]} << 39) | (fraction & ((std::uint64_t{1} << 39) - 1)));
+        return (fraction >> 39) & 1 ? -magnitude : magnitude;
+    }
     constexpr explicit Real6(const Bytes& b) : bytes_(b) {}
     Bytes bytes_{};
 };

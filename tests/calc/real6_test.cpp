@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace morx {
 namespace {
@@ -87,6 +88,25 @@ TEST(Real6, ComparesExactValues) {
     EXPECT_LT(Real6::Nearest(-1), Real6());
     // Zero has many byte forms; all of them are the value 0.
     EXPECT_EQ(Real6::FromBytes({0, 1, 2, 3, 4, 0x85}), Real6());
+}
+
+TEST(Real6, OrdersAsTheValuesDo) {
+    // Neighbouring exponents, fractions and both signs, zeros among them: the order worked out
+    // from the bits is the order of the exact values, pair by pair.
+    std::vector<Real6> values = {Real6(), Real6::FromBytes({0, 9, 9, 9, 9, 0x80})};
+    for (int exponent : {1, 2, 128, 129, 130, 140, 254, 255}) {
+        for (std::uint8_t low : {0x00, 0x01, 0xFF}) {
+            for (std::uint8_t top : {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFF})
+                values.push_back(Real6::FromBytes({static_cast<std::uint8_t>(exponent), low, 0, 0, 0, top}));
+        }
+    }
+    for (const Real6& a : values) {
+        for (const Real6& b : values) {
+            EXPECT_EQ(a == b, a.value() == b.value());
+            EXPECT_EQ(a < b, a.value() < b.value());
+            EXPECT_EQ(a > b, a.value() > b.value());
+        }
+    }
 }
 
 }  // namespace
