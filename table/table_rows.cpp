@@ -8,13 +8,13 @@ namespace morx::table {
 
 namespace {
 
-// Fills `row` for the node, fit and field text; its texts keep their buffers.
-void FillRow(TableRow& row, const TableOptions& options, const CatalogueNode& node, Fit fit,
-             const std::string& text) {
-    MainState state = Selection(options, node, fit, text);
-    row.node = node.index;
-    row.fit = fit;
-    row.diameter = text;
+// Fills `row` from the window's state after a selection and a typed text: the result line
+// of each mode, and on request the designation line. The row's texts keep their buffers, and
+// so do the state's, when one state serves every text of a node and fit.
+void FillRow(TableRow& row, const TableOptions& options, MainState& state) {
+    row.node = state.NodeIndex;
+    row.fit = state.SelectedFit;
+    row.diameter = state.SpinEdit1Text;
     state.N15Checked = false;
     state.N16Checked = true;
     ResultCommand(state);
@@ -67,18 +67,19 @@ const char* FitName(Fit fit) {
 
 void ForEachRow(const TableOptions& options, const std::function<void(const TableRow&)>& take) {
     TableRow row{};
-    std::string text;
     for (const CatalogueNode& node : Catalogue()) {
         if (options.node ? node.index != *options.node : !node.series) continue;
         for (Fit fit : kFits) {
+            // One selection per node and fit, as in the window: only the typed text changes.
+            MainState state = Selection(options, node, fit, options.diameterText.value_or(std::string()));
             if (options.diameterText) {
-                FillRow(row, options, node, fit, *options.diameterText);
+                FillRow(row, options, state);
                 take(row);
                 continue;
             }
             for (std::int32_t d = node.dMin; d <= node.dMax; d += 5) {
-                text = std::to_string(d);
-                FillRow(row, options, node, fit, text);
+                state.SpinEdit1Text = std::to_string(d);
+                FillRow(row, options, state);
                 take(row);
             }
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "line_batch.h"
 #include "reference/fit_deviations.h"
 
 namespace morx::table {
@@ -9,17 +10,18 @@ namespace morx::table {
 void WriteTsv(std::ostream& out, const TableOptions& options) {
     const bool designations = options.designations;
     out << "node\tfit\td\tforce\tpuller" << (designations ? "\tdesignations\tgost\tiso" : "") << '\n';
-    std::string line;  // one write per row, from one buffer
+    LineBatch lines(out);
     ForEachRow(options, [&](const TableRow& row) {
-        line.assign(std::to_string(row.node)).append(1, '\t').append(FitName(row.fit)).append(1, '\t');
+        std::string& line = lines.text();
+        line.append(std::to_string(row.node)).append(1, '\t').append(FitName(row.fit)).append(1, '\t');
         line.append(row.diameter).append(1, '\t').append(row.force).append(1, '\t').append(row.puller);
         if (designations) {
             line.append(1, '\t').append(row.designations).append(1, '\t').append(row.gost);
             line.append(1, '\t').append(row.iso);
         }
-        line += '\n';
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        lines.EndLine();
     });
+    lines.Flush();
 }
 
 bool WriteHints(std::ostream& out, std::int32_t d) {

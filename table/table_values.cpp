@@ -1,9 +1,11 @@
 #include "table_values.h"
 
+#include <string>
 #include <string_view>
 
 #include "calc/catalogue.h"
 #include "calc/result_texts.h"
+#include "line_batch.h"
 
 namespace morx::table {
 
@@ -20,11 +22,17 @@ std::string_view PullerValue(const std::string& pullerText) {
 
 void WriteValues(std::ostream& out, const TableOptions& options) {
     out << "node\ttype\tseries\tfit\td\tforce_t\tpuller_t\n";
-    ForEachRow(options, [&out](const TableRow& row) {
+    LineBatch lines(out);
+    ForEachRow(options, [&lines](const TableRow& row) {
         const CatalogueNode& node = Catalogue()[static_cast<std::size_t>(row.node)];
-        out << row.node << '\t' << TypeCaption(node) << '\t' << node.caption << '\t' << FitName(row.fit)
-            << '\t' << row.diameter << '\t' << row.forceText << '\t' << PullerValue(row.pullerText) << '\n';
+        std::string& line = lines.text();
+        line.append(std::to_string(row.node)).append(1, '\t').append(TypeCaption(node)).append(1, '\t');
+        line.append(node.caption).append(1, '\t').append(FitName(row.fit)).append(1, '\t');
+        line.append(row.diameter).append(1, '\t').append(row.forceText).append(1, '\t');
+        line.append(PullerValue(row.pullerText));
+        lines.EndLine();
     });
+    lines.Flush();
 }
 
 }  // namespace morx::table
