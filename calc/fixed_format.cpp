@@ -265,7 +265,7 @@ void AppendDecimal(std::string& out, Decimal d, int decimals, std::string_view s
 bool AppendUsualFixed(std::string& out, Real6 value, int decimals, std::string_view separator) {
     const Real6::Bytes& b = value.bytes();
     const int shift = 129 + 39 - b[0];  // value = m / 2^shift
-    if (b[0] == 0 || shift < 1 || shift > 64 || decimals < 0 || decimals > 4) return false;
+    if (b[0] == 0 || shift < 1 || shift > 64 || decimals < 0 || decimals > 4 || separator.size() > 8) return false;
     std::uint64_t m = 0;
     for (int i = 5; i >= 1; --i) m = (m << 8) | b[i];
     const bool negative = (m >> 39) & 1;
@@ -282,19 +282,22 @@ bool AppendUsualFixed(std::string& out, Real6 value, int decimals, std::string_v
     const Wide rest = static_cast<std::uint64_t>(scaled);
     if (2 * rest * kPow10[restDigits] >= static_cast<Wide>(kPow10[restDigits] - 1) << 64) ++shown;
 
-    char text[32];
+    // Written backwards into one buffer, handed to `out` in one piece.
+    char text[48];
     char* const end = text + sizeof text;
     char* p = end;
     std::uint64_t left = shown;
     for (int i = 0; i < decimals; ++i, left /= 10) *--p = static_cast<char>('0' + left % 10);
-    char* const decimalsStart = p;
+    if (decimals > 0) {
+        p -= separator.size();
+        std::memcpy(p, separator.data(), separator.size());
+    }
     do {
         *--p = static_cast<char>('0' + left % 10);
         left /= 10;
     } while (left != 0);
-    if (negative && shown != 0) out += '-';
-    out.append(p, static_cast<std::size_t>(decimalsStart - p));
-    if (decimals > 0) out.append(separator).append(decimalsStart, static_cast<std::size_t>(end - decimalsStart));
+    if (negative && shown != 0) *--p = '-';
+    out.append(p, static_cast<std::size_t>(end - p));
     return true;
 }
 
