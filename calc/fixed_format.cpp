@@ -265,7 +265,8 @@ void AppendDecimal(std::string& out, Decimal d, int decimals, std::string_view s
 bool AppendUsualFixed(std::string& out, Real6 value, int decimals, std::string_view separator) {
     const Real6::Bytes& b = value.bytes();
     const int shift = 129 + 39 - b[0];  // value = m / 2^shift
-    if (b[0] == 0 || shift < 1 || shift > 64 || decimals < 0 || decimals > 4 || separator.size() > 8) return false;
+    if (b[0] == 0 || shift < 1 || shift > 64 || decimals < 0 || decimals > 4 || separator.size() > 8)
+        return false;
     std::uint64_t m = 0;
     for (int i = 5; i >= 1; --i) m = (m << 8) | b[i];
     const bool negative = (m >> 39) & 1;

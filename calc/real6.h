@@ -51,7 +51,8 @@ private:
         if (bytes_[0] == 0) return 0;
         std::uint64_t fraction = 0;
         for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
-        const auto magnitude = static_cast<std::int64_t>((std::uint64_t{bytes_[0]} << 39) | (fraction & ((std::uint64_t{1} << 39) - 1)));
+        const auto magnitude = static_cast<std::int64_t>((std::uint64_t{bytes_[0]} << 39) |
+                                                         (fraction & ((std::uint64_t{1} << 39) - 1)));
         return (fraction >> 39) & 1 ? -magnitude : magnitude;
     }
     constexpr explicit Real6(const Bytes& b) : bytes_(b) {}

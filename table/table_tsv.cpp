@@ -12,14 +12,13 @@ void WriteTsv(std::ostream& out, const TableOptions& options) {
     out << "node\tfit\td\tforce\tpuller" << (designations ? "\tdesignations\tgost\tiso" : "") << '\n';
     LineBatch lines(out);
     ForEachRow(options, [&](const TableRow& row) {
-        std::string& line = lines.text();
-        line.append(std::to_string(row.node)).append(1, '\t').append(FitName(row.fit)).append(1, '\t');
-        line.append(row.diameter).append(1, '\t').append(row.force).append(1, '\t').append(row.puller);
+        const NodeNumber node(row.node);
         if (designations) {
-            line.append(1, '\t').append(row.designations).append(1, '\t').append(row.gost);
-            line.append(1, '\t').append(row.iso);
+            lines.AddLine(node.text(), FitName(row.fit), row.diameter, row.force, row.puller,
+                          row.designations, row.gost, row.iso);
+        } else {
+            lines.AddLine(node.text(), FitName(row.fit), row.diameter, row.force, row.puller);
         }
-        lines.EndLine();
     });
     lines.Flush();
 }

@@ -25,12 +25,8 @@ void WriteValues(std::ostream& out, const TableOptions& options) {
     LineBatch lines(out);
     ForEachRow(options, [&lines](const TableRow& row) {
         const CatalogueNode& node = Catalogue()[static_cast<std::size_t>(row.node)];
-        std::string& line = lines.text();
-        line.append(std::to_string(row.node)).append(1, '\t').append(TypeCaption(node)).append(1, '\t');
-        line.append(node.caption).append(1, '\t').append(FitName(row.fit)).append(1, '\t');
-        line.append(row.diameter).append(1, '\t').append(row.forceText).append(1, '\t');
-        line.append(PullerValue(row.pullerText));
-        lines.EndLine();
+        lines.AddLine(NodeNumber(row.node).text(), TypeCaption(node), node.caption, FitName(row.fit),
+                      row.diameter, row.forceText, PullerValue(row.pullerText));
     });
     lines.Flush();
 }

@@ -91,8 +91,10 @@ void ResultForceModeNaiveFloor(benchmark::State& run) {
     for (const Input& input : inputs) {
         const CoefficientRow& row = *FindCoefficients(input.node->index);
         for (Fit fit : {Fit::n6, Fit::m6, Fit::k6}) {
-            a[input.node->index][static_cast<int>(fit)] = static_cast<double>(row.ForFit(fit).a.value.value());
-            b[input.node->index][static_cast<int>(fit)] = static_cast<double>(row.ForFit(fit).b.value.value());
+            a[input.node->index][static_cast<int>(fit)] =
+                static_cast<double>(row.ForFit(fit).a.value.value());
+            b[input.node->index][static_cast<int>(fit)] =
+                static_cast<double>(row.ForFit(fit).b.value.value());
         }
     }
     std::string label;
