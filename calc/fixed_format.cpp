@@ -317,13 +317,18 @@ void AppendFixed(std::string& out, Real6 value, int decimals, std::string_view s
 
 std::string FormatCapacity(Real6 capacity, std::string_view separator) {
     std::string text;
-    AppendFixed(text, capacity, 2, separator);
-    if (text.find('E') != std::string::npos) return text;  // exponent form has no decimals to trim
-    if (!text.empty() && text.back() == '0') {
-        text.pop_back();
-        if (!text.empty() && text.back() == '0') text.erase(text.size() - 1 - separator.size());
-    }
+    AppendCapacity(text, capacity, separator);
     return text;
+}
+
+void AppendCapacity(std::string& out, Real6 capacity, std::string_view separator) {
+    const std::size_t start = out.size();
+    AppendFixed(out, capacity, 2, separator);
+    if (out.find('E', start) != std::string::npos) return;  // exponent form has no decimals to trim
+    if (out.size() > start && out.back() == '0') {
+        out.pop_back();
+        if (out.size() > start && out.back() == '0') out.erase(out.size() - 1 - separator.size());
+    }
 }
 
 }  // namespace morx

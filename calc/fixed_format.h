@@ -22,5 +22,7 @@ void AppendFixed(std::string& out, Real6 value, int decimals, std::string_view s
 
 // A capacity with two decimals, zero decimals removed: 10 -> "10", 2.5 -> "2,5", 2.05 -> "2,05".
 std::string FormatCapacity(Real6 capacity, std::string_view separator);
+// The same text, appended to `out`.
+void AppendCapacity(std::string& out, Real6 capacity, std::string_view separator);
 
 }  // namespace morx

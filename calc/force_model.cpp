@@ -26,11 +26,10 @@ bool CalculateForce(MainState& state, std::int32_t d) {
 void OutputForce(MainState& state, bool found) {
     // Written into the texts' own buffers: after the first run no allocation remains.
     state.ForceText.clear();
-    AppendFixed(state.ForceText, state.ForceValue, 3, state.DecimalSeparator);
-    if (found && state.ForceValue.value() > 0) {
+    if (found && Real6() < state.ForceValue) {
+        AppendFixed(state.ForceText, state.ForceValue, 3, state.DecimalSeparator);
         state.Label1Caption.assign(kForcePrefix).append(state.ForceText).append(kTonnesSuffix);
     } else {
-        state.ForceText.clear();
         state.Label1Caption = kForceNotDetermined;
     }
 }

@@ -32,16 +32,24 @@ bool StandardMethod(MainState& state, std::int32_t d) {
 }  // namespace
 
 std::string UserSeriesPuller(const MainState& state, Real6 force) {
+    std::string text;
+    AppendUserSeriesPuller(text, state, force);
+    return text;
+}
+
+void AppendUserSeriesPuller(std::string& out, const MainState& state, Real6 force) {
     // A damaged count from the settings file is held to the series' bounds.
     const int count = std::clamp(state.PullerCount, 1, kMaxPullers);
     const auto& series = state.PullerSeries;
-    if (series[count - 1] < force)
-        return force.value() > kHydraulicAboveTonnes ? kHydraulicVerdict : kPullerNotDetermined;
+    if (series[count - 1] < force) {
+        out += force.value() > kHydraulicAboveTonnes ? kHydraulicVerdict : kPullerNotDetermined;
+        return;
+    }
     int chosen = 0;
     for (int i = 0; i + 1 < count; ++i) {
         if (series[i] < force) chosen = i + 1;
     }
-    return FormatCapacity(series[chosen], state.DecimalSeparator);
+    AppendCapacity(out, series[chosen], state.DecimalSeparator);
 }
 
 void SelectPuller(MainState& state, std::int32_t d) {
@@ -51,7 +59,7 @@ void SelectPuller(MainState& state, std::int32_t d) {
         lookedUp = StandardMethod(state, d);
     } else {
         CalculateForce(state, d);  // a node without a row computes with 0 and 0
-        state.PullerText = UserSeriesPuller(state, state.ForceValue);
+        AppendUserSeriesPuller(state.PullerText, state, state.ForceValue);
     }
 
     if (state.PullerText.empty()) {

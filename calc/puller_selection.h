@@ -20,5 +20,7 @@ void SelectPuller(MainState& state, std::int32_t d);
 // below it (the first one when the force does not exceed that), else the hydraulic verdict
 // above 30 t and the not-determined verdict up to 30 t.
 std::string UserSeriesPuller(const MainState& state, Real6 force);
+// The same text, appended to `out`.
+void AppendUserSeriesPuller(std::string& out, const MainState& state, Real6 force);
 
 }  // namespace morx
