@@ -38,8 +38,8 @@ bool ListsPrefix(std::string_view list, std::string_view prefix) {
     return false;
 }
 
-std::optional<BoundaryDimensions> FindInSeries(std::span<const DimensionSeries> table, std::string_view prefix,
-                                               std::int32_t d) {
+std::optional<BoundaryDimensions> FindInSeries(std::span<const DimensionSeries> table,
+                                               std::string_view prefix, std::int32_t d) {
     for (const DimensionSeries& series : table) {
         if (!ListsPrefix(series.prefixes, prefix)) continue;
         for (const BoundaryDimensions& row : series.rows)
