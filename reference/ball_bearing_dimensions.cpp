@@ -1,11 +1,13 @@
 // Boundary dimensions of the ball bearing series, as the makers' catalogues print them.
 //
 // Every table is a dimension series of ISO 15 (radial bearings), written out from its plan and
-// checked row by row against the GOST designations with their sizes in a dealer's catalogue of
-// several makers' bearings (repository Olegche1977/vinpidshypnik011023, src/constant_bearings.jsx,
-// "the dealer's list" below) at a small, a middle and the largest bore that the table holds.
-// A table ends at the largest bore so checked: the larger bores of a series are left without
-// dimensions rather than generated unchecked.
+// checked at a small, a middle and the largest bore that it holds against two independent lists:
+// the GOST designations with their sizes in a dealer's catalogue of several makers' bearings
+// (repository Olegche1977/vinpidshypnik011023, src/constant_bearings.jsx: "the dealer's list"
+// below) and the parts library of repository oomlout/oomlout_oomp_builder, whose part folders are
+// named by designation and size ("parts/hardware_bearing_6000_series_6030_size_150_mm_id_225_mm_od_
+// 35_mm_depth": "the parts library"). A table ends at the largest bore so checked: the larger
+// bores of a series are left without dimensions rather than generated unchecked.
 
 #include "reference/dimension_tables.h"
 
@@ -17,7 +19,8 @@ namespace {
 // ISO 15 dimension series 10: the extra-light series 1 of ГОСТ 8338 (60xx) and the angular
 // contact ball bearings 36100 and 46100 of ГОСТ 831 (70xx C, AC).
 // Checked: 106 30×55×13, 114 70×110×20, 50115 75×115×20, 122 110×170×28, 36106 30×55×13,
-// 46118 90×140×24, 46120 100×150×24, 46124 120×180×28 (the dealer's list).
+// 46118 90×140×24, 46120 100×150×24, 46124 120×180×28 (the dealer's list); 6030 150×225×35
+// (the parts library).
 constexpr BoundaryDimensions kSeries10[] = {
     // d     D     B
     { 20,   42,   12},
@@ -40,14 +43,17 @@ constexpr BoundaryDimensions kSeries10[] = {
     {105,  160,   26},
     {110,  170,   28},
     {120,  180,   28},
+    {130,  200,   33},
+    {140,  210,   33},
+    {150,  225,   35},
 };
 
 // ISO 15 dimension series 02: the light series 2 of ГОСТ 8338 (62xx), the angular contact
 // 36200 and 46200 (72xx C, AC) and the self-aligning light series 1200 of ГОСТ 5720.
 // Checked: 204 20×47×14, 208 40×80×18, 212 60×110×22, 214 70×125×24, 6217 85×150×28,
 // 36208 40×80×18, 46218 90×160×30, 1204 20×47×14, 1213 65×120×23, 1222 on its sleeve
-// 110×200×38, and at 120 the cylindrical roller bearing of the same series, 2224 120×215×40
-// (the dealer's list).
+// 110×200×38, and the cylindrical roller bearing of the same series 2224 120×215×40 (the dealer's
+// list); 6220 100×180×34, 6230 150×270×45 (the parts library).
 constexpr BoundaryDimensions kSeries02[] = {
     // d     D     B
     { 20,   47,   14},
@@ -70,12 +76,16 @@ constexpr BoundaryDimensions kSeries02[] = {
     {105,  190,   36},
     {110,  200,   38},
     {120,  215,   40},
+    {130,  230,   40},
+    {140,  250,   42},
+    {150,  270,   45},
 };
 
 // ISO 15 dimension series 03: the medium series 3 of ГОСТ 8338 (63xx), the angular contact
 // 46300 and 66300 (73xx AC, B) and the self-aligning medium series 1300 of ГОСТ 5720.
 // Checked: 304 20×52×15, 6310 50×110×27, 318 90×190×43, 180319 95×200×45, 46312 60×130×31,
-// 66309 45×100×25, 1304 20×52×15, 1310 50×110×27, 1320 100×215×47 (the dealer's list).
+// 66309 45×100×25, 1304 20×52×15, 1310 50×110×27, 1320 100×215×47 (the dealer's list);
+// 6330 150×320×65 (the parts library).
 constexpr BoundaryDimensions kSeries03[] = {
     // d     D     B
     { 20,   52,   15},
@@ -95,6 +105,12 @@ constexpr BoundaryDimensions kSeries03[] = {
     { 90,  190,   43},
     { 95,  200,   45},
     {100,  215,   47},
+    {105,  225,   49},
+    {110,  240,   50},
+    {120,  260,   55},
+    {130,  280,   58},
+    {140,  300,   62},
+    {150,  320,   65},
 };
 
 // ISO 15 dimension series 04: the heavy series 4 of ГОСТ 8338 (64xx) and the angular contact
@@ -110,6 +126,35 @@ constexpr BoundaryDimensions kSeries04[] = {
     { 50,  130,   31},
     { 55,  140,   33},
     { 60,  150,   35},
+};
+
+// ISO 15 dimension series 18: the extra-light series 1000800 of ГОСТ 8338 (618xx).
+// Checked: 1000805 25×37×7 (the dealer's list); 61805 25×37×7, 61815 75×95×10,
+// 61826 130×165×18, 61830 150×190×20 (the parts library).
+constexpr BoundaryDimensions kSeries18[] = {
+    // d     D     B
+    { 25,   37,    7},
+    { 30,   42,    7},
+    { 35,   47,    7},
+    { 40,   52,    7},
+    { 45,   58,    7},
+    { 50,   65,    7},
+    { 55,   72,    9},
+    { 60,   78,   10},
+    { 65,   85,   10},
+    { 70,   90,   10},
+    { 75,   95,   10},
+    { 80,  100,   10},
+    { 85,  110,   13},
+    { 90,  115,   13},
+    { 95,  120,   13},
+    {100,  125,   13},
+    {105,  130,   13},
+    {110,  140,   16},
+    {120,  150,   16},
+    {130,  165,   18},
+    {140,  175,   18},
+    {150,  190,   20},
 };
 
 // ISO 15 dimension series 19: the extra-light series 1000900 of ГОСТ 8338 (619xx).
@@ -140,7 +185,7 @@ constexpr BoundaryDimensions kSeries19[] = {
 
 // ISO 15 dimension series 00: the extra-light narrow series 7000100 of ГОСТ 8338 (160xx).
 // Checked: 7000105 25×47×8, 7000106 30×55×9, 7000108 40×68×9, 7000112 60×95×11,
-// 7000113 65×100×11 (the dealer's list).
+// 7000113 65×100×11 (the dealer's list); 16014 70×110×13 (the parts library).
 constexpr BoundaryDimensions kSeries00[] = {
     // d     D     B
     { 25,   47,    8},
@@ -152,6 +197,7 @@ constexpr BoundaryDimensions kSeries00[] = {
     { 55,   90,   11},
     { 60,   95,   11},
     { 65,  100,   11},
+    { 70,  110,   13},
 };
 
 // ISO 15 dimension series 22: the self-aligning light wide series 1500 of ГОСТ 5720 (22xx).
@@ -184,10 +230,13 @@ constexpr BoundaryDimensions kSeries23[] = {
 constexpr DimensionSeries kBallSeries[] = {
     {"1 361 461",     kSeries10},
     {"2 362 462",     kSeries02},
-    // The light self-aligning bearing at 120 (1224) is listed by no checked source.
+    // The self-aligning light series is checked to 1222 only.
     {"12",            RowsUpTo(kSeries02, 110)},
-    {"3 463 663 13",  kSeries03},
+    {"3 463 663",     kSeries03},
+    // The self-aligning medium series is checked to 1320 only.
+    {"13",            RowsUpTo(kSeries03, 100)},
     {"4 664",         kSeries04},
+    {"10008",         kSeries18},
     {"10009",         kSeries19},
     {"70001",         kSeries00},
     {"15",            kSeries22},

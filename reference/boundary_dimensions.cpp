@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "calc/fixed_format.h"
 #include "reference/dimension_tables.h"
+#include "reference/measured_size.h"
 
 namespace morx {
 namespace {
@@ -99,23 +99,44 @@ std::optional<BoundaryDimensions> FindOnSleeve(std::string_view open, std::int32
     return std::nullopt;
 }
 
+bool IsListed(std::string_view prefix) {
+    for (const auto table : {BallBearingDimensions(), RollerBearingDimensions()})
+        for (const DimensionSeries& series : table)
+            if (ListsPrefix(series.prefixes, prefix)) return true;
+    return false;
+}
+
+// The open bearing whose rows a variant takes, or empty.
+std::string_view SameSizeOpenPrefix(std::string_view prefix) {
+    for (const SameSizeVariant& variant : kSameSizeVariants) {
+        const std::string_view open = OpenPrefix(prefix, variant.code, variant.types);
+        if (!open.empty()) return open;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<BoundaryDimensions> FindBoundaryDimensions(std::string_view prefix, std::int32_t d) {
-    if (auto listed = FindListed(prefix, d)) return listed;
-    for (const SameSizeVariant& variant : kSameSizeVariants) {
-        const std::string_view open = OpenPrefix(prefix, variant.code, variant.types);
-        if (!open.empty()) return FindListed(open, d);
-    }
-    const std::string_view open = OpenPrefix(prefix, kSleeveCode, kSleeveTypes);
-    if (!open.empty()) return FindOnSleeve(open, d);
+    if (IsListed(prefix)) return FindListed(prefix, d);
+    if (const std::string_view open = SameSizeOpenPrefix(prefix); !open.empty()) return FindListed(open, d);
+    if (const std::string_view open = OpenPrefix(prefix, kSleeveCode, kSleeveTypes); !open.empty())
+        return FindOnSleeve(open, d);
     return std::nullopt;
 }
 
-std::string DimensionsText(const BoundaryDimensions& dimensions) {
-    const auto number = [](double value) { return FormatCapacity(Real6::Nearest(value), ","); };
-    const double width = dimensions.T > 0 ? dimensions.T : dimensions.B;
-    return number(dimensions.d) + "×" + number(dimensions.D) + "×" + number(width);
+bool IsDerivedForm(std::string_view prefix) {
+    return !IsListed(prefix) &&
+           (!SameSizeOpenPrefix(prefix).empty() || !OpenPrefix(prefix, kSleeveCode, kSleeveTypes).empty());
+}
+
+double MeasuredWidth(const BoundaryDimensions& dimensions) {
+    return dimensions.T > 0 ? dimensions.T : dimensions.B;
+}
+
+std::string DimensionsText(const BoundaryDimensions& dimensions, std::string_view separator) {
+    const auto number = [separator](double value) { return MillimetresText(Micrometres(value), separator); };
+    return number(dimensions.d) + "×" + number(dimensions.D) + "×" + number(MeasuredWidth(dimensions));
 }
 
 }  // namespace morx
