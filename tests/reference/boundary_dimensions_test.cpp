@@ -132,58 +132,36 @@ constexpr WithoutDimensions kWithoutDimensions[] = {
     {32, "1762", Diameters("35-40, 55-60, 75, 90-100, 110, 130, 140, 160-200 by 10")},
     {33, "1163", Diameters("20")},
     {33, "1763", Diameters("20-55, 65-75, 85, 100")},
+    // Roller bearings. Diameter series 9 with width series 0: no catalogue prints a bearing of it.
     {36, "29", Diameters("60, 80, 130, 140, 160, 260")},
     {36, "329", Diameters("85, 100, 120-160 by 10, 240-280 by 20")},
-    {37, "21", Diameters("50-55, 65, 90, 120, 160, 170")},
-    {37, "321", Diameters("30, 45-55, 70-90 by 10, 95, 105-110, 120-170 by 10, 190, 200, 220, 260, 300")},
-    {38, "22", Diameters("20, 30-90, 100-180 by 10")},
-    {38, "122", Diameters("20, 35-40, 50-65, 90, 140")},
-    {38, "322", Diameters("20-80, 90-110, 120-170 by 10, 200, 220")},
-    {38, "422", Diameters("20-65, 75-95, 105, 120-150 by 10, 170, 200, 220")},
-    {38, "922", Diameters("30, 85-100, 110, 120, 150, 200")},
-    {39, "25", Diameters("25, 95, 120-160 by 20")},
-    {39, "325", Diameters("35-40, 60, 90, 100, 120, 160")},
-    {40, "23", Diameters("25-100, 110-130 by 10")},
-    {40, "123", Diameters("25, 35-60, 80-100 by 10")},
-    {40, "323", Diameters("30, 40-100, 110-180 by 10, 200")},
-    {40, "423", Diameters("25-40, 50-75, 85, 95-100, 110, 120, 140, 150, 180")},
-    {40, "623", Diameters("50, 65-75, 90, 150")},
-    {40, "923", Diameters("60, 70, 85, 100, 140")},
-    {41, "26", Diameters("45, 55-60, 70, 130, 170")},
-    {41, "126", Diameters("45, 65, 120")},
-    {41, "326", Diameters("25, 35-40, 50, 60-65, 75-85, 95, 110, 120, 150, 170")},
-    {41, "426", Diameters("30-35, 60-80, 90-130 by 10, 150")},
-    {41, "526", Diameters("90, 120, 130, 150")},
-    {41, "626", Diameters("60-65")},
-    {41, "926", Diameters("70-85")},
-    {42, "24", Diameters("55, 65, 80")},
-    {42, "324", Diameters("50, 60-70, 80-95, 105-110, 120-140 by 10")},
-    {42, "424", Diameters("40-65, 75, 85, 100, 110, 130, 140")},
-    {42, "624", Diameters("70-75, 85, 110")},
-    {42, "924", Diameters("85, 130, 140")},
-    {44, "31821", Diameters("25-110, 120-200 by 10, 220-360 by 20, 400, 460, 500")},
-    {44, "32821", Diameters("100, 140, 150, 170, 200, 280, 340")},
-    {46, "30031", Diameters("120-160 by 20, 200-240 by 20, 280-400 by 20, 440-480 by 20")},
-    {46, "31131", Diameters("200, 240, 320, 360, 380, 440")},
-    {47, "35", Diameters("40-45, 70, 80-90, 100-200 by 10, 220, 260, 280, 320, 360, 400")},
-    {47, "135", Diameters("80-140 by 10, 160-200 by 10")},
-    {47, "1135", Diameters("80-200 by 10, 220, 260, 280")},
-    {48, "36", Diameters("40-90, 100-200 by 10, 220, 260, 280, 400")},
-    {48, "136", Diameters("60, 75-80, 90-120 by 10, 160-200 by 10")},
-    {48, "1136", Diameters("60, 75-80, 90-120 by 10, 160-200 by 10, 240-280 by 20")},
+    // Bores of their series that no catalogue prints.
+    {37, "321", Diameters("95, 105, 130, 140")},
+    {41, "426", Diameters("30")},
+    {42, "324", Diameters("70")},
+    {42, "624", Diameters("70")},
+    {44, "31821", Diameters("25, 500")},
+    {46, "30031", Diameters("380")},
+    {46, "31131", Diameters("380")},
+    {47, "35", Diameters("45, 70, 170, 190, 260")},
+    {47, "1135", Diameters("170, 190, 260")},
+    {48, "36", Diameters("140, 190, 260")},
+    {48, "1136", Diameters("190, 260")},
+    // Shafts beyond the adapter sleeves that the sources settle.
+    {47, "135", Diameters("110-140 by 10, 160-200 by 10")},
+    {48, "136", Diameters("110, 120, 160-200 by 10")},
+    // The needle roller series: one catalogue alone prints them, with no second to check it.
     {50, "40748", Diameters("120, 180, 340")},
     {50, "40248", Diameters("120, 180")},
     {51, "40749", Diameters("20, 35, 60-65, 75-100, 110-150 by 10")},
     {51, "40249", Diameters("25, 85-100, 110-140 by 10")},
     {52, "40741", Diameters("20-85")},
     {52, "40241", Diameters("20-85")},
-    {54, "20079", Diameters("65, 140, 170, 190, 220-260 by 20, 300, 360")},
-    {55, "20071", Diameters("30-45, 55, 65-80, 90-100, 110, 120-180 by 20, 190, 200-320 by 20")},
-    {56, "72", Diameters("20-60, 70-100, 120, 150")},
-    {57, "75", Diameters("30-100, 110-160 by 10, 180, 190")},
-    {58, "73", Diameters("20-75, 85-90, 100")},
-    {59, "76", Diameters("20-80, 90-120 by 10, 170")},
-    {60, "10273", Diameters("30-40, 50-65, 75, 85, 100-140 by 20, 180, 200")},
+    // Bores of their series that no catalogue prints.
+    {59, "76", Diameters("170")},
+    {60, "10273", Diameters("100-140 by 20, 180, 200")},
+    // Double and four row tapered sets: their width is the maker's, and the one catalogue that
+    // prints some of them gives two widths for the same designation.
     {62, "20979", Diameters("150, 180-200 by 10, 220-260 by 20, 300, 340-380 by 20, 460-500 by 20, 530, 560, 600, 630, 710, 800, 850, 950")},
     {63, "20971", Diameters("180-280 by 20, 340, 360, 400-460 by 20, 500, 560, 600, 710, 800")},
     {64, "20977", Diameters("120, 130, 150, 160, 180-200 by 10, 220-260 by 20, 300, 340, 380-420 by 20, 670")},
@@ -218,14 +196,17 @@ TEST(BoundaryDimensions, EveryDesignationOfTheCatalogue) {
             ++withSize;
             EXPECT_EQ(found->d, d) << rule.prefix;
             EXPECT_GT(found->D, found->d) << rule.prefix << " d " << d;
-            EXPECT_GT(found->B, 0) << rule.prefix << " d " << d;
+            // A tapered bearing has its total width T; its inner ring's B where a source gives it.
+            EXPECT_GT(found->T > 0 ? found->T : found->B, 0) << rule.prefix << " d " << d;
             EXPECT_GE(found->T, 0) << rule.prefix << " d " << d;
             if (found->T > 0) {
                 EXPECT_GT(found->T, 0.5 * found->B) << rule.prefix << " d " << d;
             }
             if (previous && !IsDerivedForm(rule.prefix)) {
                 EXPECT_GE(found->D, previous->D) << rule.prefix << " d " << d;
-                EXPECT_GE(found->B, previous->B) << rule.prefix << " d " << d;
+                if (found->B > 0 && previous->B > 0) {
+                    EXPECT_GE(found->B, previous->B) << rule.prefix << " d " << d;
+                }
                 EXPECT_GE(found->T, previous->T) << rule.prefix << " d " << d;
             }
             last = found;
