@@ -148,8 +148,8 @@ constexpr WithoutDimensions kWithoutDimensions[] = {
     {48, "36", Diameters("140, 190, 260")},
     {48, "1136", Diameters("190, 260")},
     // Shafts beyond the adapter sleeves that the sources settle.
-    {47, "135", Diameters("110-140 by 10, 160-200 by 10")},
-    {48, "136", Diameters("110, 120, 160-200 by 10")},
+    {47, "135", Diameters("120, 130, 170, 190")},
+    {48, "136", Diameters("120, 170, 190")},
     // The needle roller series: one catalogue alone prints them, with no second to check it.
     {50, "40748", Diameters("120, 180, 340")},
     {50, "40248", Diameters("120, 180")},

@@ -75,6 +75,8 @@ constexpr KnownBearing kKnownBearings[] = {
     // 13520 = 22222 K + H322 on a 100 mm shaft: MPZ's catalogue, and the dealer's list
     // 13520 (22222 K+H322) 100×200×53.
     {"135",  100, {100, 200,  53}, "100×200×53"},
+    // 13632 = 22336 K + H2336 on a 160 mm shaft: MPZ's catalogue, and EPK 13632 НК 160×380×126.
+    {"136",  160, {160, 380, 126}, "160×380×126"},
     // 3182120 = NN3020 K: EPK 3182120 К and the dealer's list 3182120 (NN3020 KP5), 100×150×37.
     {"31821", 100, {100, 150,  37}, "100×150×37"},
     // 3003148 = 23048: EPK 3003148 Н and 3113148 Н, 240×360×92.
