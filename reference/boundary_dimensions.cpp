@@ -36,7 +36,14 @@ constexpr SameSizeVariant kSameSizeVariants[] = {
 // 11210 = 1211K+H211, 11212 = 1213K+H213, 11213 = 1215K+H215, 11220 = 1222K+H222,
 // 11306 = 1307K+H307, 11506 = 2207K+H307, 11609 = 2310K+H2310, 13520 = 22222K+H322) and
 // against repository ArtemFilin1990/BearingsInfo, data/reference (11213 = 1215K+H215,
-// 11215 = 1217K+H217 on a 75 mm shaft). Shafts that no checked kit settles have no row.
+// 11215 = 1217K+H217 on a 75 mm shaft). The larger shafts carry the spherical roller bearings
+// of the series 222 and 223 on the sleeves H31 and H23, as the Minsk plant's catalogue pairs them
+// (repository ArtemFilin1990/Baza, Каталог подшипников MPZ.md: 13522 = 22224K+H3124,
+// 13622 = 22324K+H2324, 13528 = 22232K+H3132, 13530 = 22234K+H3134, 13532 = 22236K+H3136,
+// 13632 = 22336K+H2336, 13534 = 22238K+H3138, 13536 = 22240K+H3140, 13636 = 22340K+H2340,
+// 13540 = 22244K+H3144X) and EPK's general catalogue (the same repository,
+// Генеральный_каталог_EPK.md.txt: 13628 = 22332K+H2332 on a 140 mm shaft,
+// 13632 = 22336K+H2336 on a 160 mm shaft). Shafts that no checked kit settles have no row.
 constexpr std::string_view kSleeveCode = "1";
 constexpr std::string_view kSleeveTypes = "13";  // self-aligning ball, spherical roller
 
@@ -48,7 +55,8 @@ struct SleeveRow {
 constexpr SleeveRow kAdapterSleeves[] = {
     { 20,  25}, { 25,  30}, { 30,  35}, { 35,  40}, { 40,  45}, { 45,  50}, { 50,  55},
     { 55,  60}, { 60,  65}, { 65,  75}, { 70,  80}, { 75,  85}, { 80,  90}, { 85,  95},
-    { 90, 100}, {100, 110},
+    { 90, 100}, {100, 110}, {110, 120}, {140, 160}, {150, 170}, {160, 180}, {170, 190},
+    {180, 200}, {200, 220},
 };
 // clang-format on
 
