@@ -76,6 +76,28 @@ TEST(BoundaryDimensions, ConstructionVariantsShareTheOpenBearingsSizes) {
     }
 }
 
+// A dimension series of ISO 15 has the same rows whatever the bearing's type: the ball table,
+// checked against ball bearings, and the roller table, checked against roller bearings, agree
+// wherever both have a bore.
+TEST(BoundaryDimensions, BallAndRollerTablesOfOneSeriesAgree) {
+    const std::pair<std::string_view, std::string_view> series[] = {
+        {"1", "21"},  {"2", "22"}, {"12", "22"}, {"3", "23"},
+        {"13", "23"}, {"4", "24"}, {"15", "25"}, {"16", "26"},
+    };
+    for (const auto& [ball, roller] : series) {
+        int shared = 0;
+        for (std::int32_t d = 20; d <= 500; d += 5) {
+            const auto ofBall = FindBoundaryDimensions(ball, d);
+            const auto ofRoller = FindBoundaryDimensions(roller, d);
+            if (!ofBall || !ofRoller) continue;
+            ++shared;
+            EXPECT_EQ(DimensionsText(*ofBall), DimensionsText(*ofRoller))
+                << ball << " " << roller << " d " << d;
+        }
+        EXPECT_GE(shared, 3) << ball << " " << roller;
+    }
+}
+
 TEST(BoundaryDimensions, Text) {
     EXPECT_EQ(DimensionsText({40, 80, 18}), "40×80×18");
     EXPECT_EQ(DimensionsText({40, 80, 18, 19.75, 16}), "40×80×19,75");  // a tapered bearing: its T
