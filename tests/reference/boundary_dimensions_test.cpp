@@ -31,15 +31,27 @@ void ExpectRow(const Row& row) {
 // Rows as the makers' catalogues print them, a few of every ball series.
 TEST(BoundaryDimensions, CatalogueRows) {
     const Row rows[] = {
-        {"2", 40, 40, 80, 18, 0},        {"2", 150, 150, 270, 45, 0},   {"1", 20, 20, 42, 12, 0},
-        {"1", 150, 150, 225, 35, 0},     {"3", 50, 50, 110, 27, 0},     {"3", 150, 150, 320, 65, 0},
-        {"4", 60, 60, 150, 35, 0},       {"10008", 25, 25, 37, 7, 0},   {"10008", 150, 150, 190, 20, 0},
-        {"10009", 110, 110, 150, 20, 0}, {"70001", 70, 70, 110, 13, 0}, {"12", 50, 50, 90, 20, 0},
-        {"13", 100, 100, 215, 47, 0},    {"15", 30, 30, 62, 20, 0},     {"16", 60, 60, 130, 46, 0},
-        {"361", 20, 20, 42, 12, 0},      {"462", 90, 90, 160, 30, 0},   {"663", 150, 150, 320, 65, 0},
-        {"664", 60, 60, 150, 35, 0},
+        {"2", 40, 40, 80, 18, 0},        {"2", 150, 150, 270, 45, 0},     {"1", 20, 20, 42, 12, 0},
+        {"1", 150, 150, 225, 35, 0},     {"3", 50, 50, 110, 27, 0},       {"3", 150, 150, 320, 65, 0},
+        {"4", 60, 60, 150, 35, 0},       {"10008", 25, 25, 37, 7, 0},     {"10008", 150, 150, 190, 20, 0},
+        {"10009", 110, 110, 150, 20, 0}, {"70001", 70, 70, 110, 13, 0},   {"12", 50, 50, 90, 20, 0},
+        {"13", 100, 100, 215, 47, 0},    {"15", 30, 30, 62, 20, 0},       {"16", 60, 60, 130, 46, 0},
+        {"361", 20, 20, 42, 12, 0},      {"462", 90, 90, 160, 30, 0},     {"663", 150, 150, 320, 65, 0},
+        {"664", 60, 60, 150, 35, 0},     {"1761", 170, 170, 260, 42, 0},  {"1762", 100, 100, 180, 34, 0},
+        {"1763", 65, 65, 140, 33, 0},    {"10008", 280, 280, 350, 33, 0}, {"10009", 320, 320, 440, 56, 0},
     };
     for (const Row& row : rows) ExpectRow(row);
+}
+
+// A pair of ГОСТ 832 is two single bearings side by side: their d and D, twice their width.
+TEST(BoundaryDimensions, PairsAreTwiceTheirSingleBearingsWide) {
+    const Row rows[] = {
+        {"3462", 45, 45, 85, 38, 0}, {"2461", 100, 100, 150, 48, 0}, {"4663", 150, 150, 320, 130, 0},
+        {"2362", 20, 20, 47, 28, 0}, {"4664", 60, 60, 150, 70, 0},
+    };
+    for (const Row& row : rows) ExpectRow(row);
+    EXPECT_TRUE(IsDerivedForm("2461"));
+    EXPECT_FALSE(FindBoundaryDimensions("2462", 230));  // no single bearing, no pair
 }
 
 // A bearing on an adapter sleeve has the shaft's d and its own bearing's D and B: 11210 is a 1211K.
@@ -50,7 +62,7 @@ TEST(BoundaryDimensions, SleeveFormsTakeTheBearingOfTheirSleeve) {
         {"113", 25, 25, 72, 19, 0},  {"115", 30, 30, 72, 23, 0},  {"116", 50, 50, 120, 43, 0},
     };
     for (const Row& row : rows) ExpectRow(row);
-    EXPECT_FALSE(FindBoundaryDimensions("112", 95));  // no checked sleeve for a 95 mm shaft
+    EXPECT_FALSE(FindBoundaryDimensions("112", 105));  // no checked sleeve for a 105 mm shaft
     EXPECT_TRUE(IsDerivedForm("112"));
 }
 
@@ -115,45 +127,20 @@ struct WithoutDimensions {
 
 // clang-format off
 constexpr WithoutDimensions kWithoutDimensions[] = {
-    { 6, "10008", Diameters("160-180 by 10, 220, 280, 320")},
-    { 7, "10009", Diameters("120-140 by 10, 160, 170, 200-240 by 20, 280, 320")},
-    { 9, "1", Diameters("160-200 by 10, 240, 280, 320")},
-    {10, "2", Diameters("160-190 by 10, 220")},
-    {12, "4", Diameters("65-70, 80-85")},
+    { 9, "1", Diameters("280, 320")},
+    {10, "2", Diameters("220")},
     {14, "12", Diameters("120")},
-    {14, "112", Diameters("95, 110")},
-    {15, "15", Diameters("75-85")},
-    {16, "1113", Diameters("105")},
-    {16, "113", Diameters("100-110")},
-    {17, "16", Diameters("65-70, 80")},
-    {17, "116", Diameters("60")},
-    {19, "461", Diameters("160-180 by 10")},
-    {20, "362", Diameters("170, 180, 200")},
-    {20, "462", Diameters("170, 200, 220")},
-    {22, "664", Diameters("70, 90")},
-    {24, "2461", Diameters("100, 110, 130")},
-    {25, "2362", Diameters("20-40, 50-55, 70, 85, 95")},
-    {25, "2462", Diameters("65, 75-80, 170")},
-    {25, "3362", Diameters("70")},
-    {25, "3462", Diameters("25-30, 45, 110, 170, 220")},
-    {25, "4362", Diameters("20-35, 45-55")},
-    {25, "4462", Diameters("30-65, 75-80, 100, 170")},
-    {26, "2463", Diameters("35")},
-    {26, "3463", Diameters("40-60 by 10, 100, 150")},
-    {26, "3663", Diameters("90-130 by 20")},
-    {26, "4463", Diameters("25-30, 40, 60-65, 90, 150")},
-    {26, "4663", Diameters("110-150 by 20")},
-    {27, "2664", Diameters("60")},
-    {27, "3664", Diameters("40-45, 60")},
-    {27, "4664", Diameters("60")},
+    {14, "112", Diameters("110")},
+    {16, "113", Diameters("105-110")},
+    {20, "362", Diameters("200")},
+    {20, "462", Diameters("200, 220")},
+    {25, "3462", Diameters("220")},
     {29, "11769", Diameters("190, 200")},
     {30, "1161", Diameters("130")},
-    {30, "1761", Diameters("95, 110, 130-170 by 10, 200")},
     {31, "11767", Diameters("100-105, 120, 170")},
     {32, "1162", Diameters("35-55 by 10, 75, 90, 110")},
-    {32, "1762", Diameters("35-40, 55-60, 75, 90-100, 110, 130, 140, 160-200 by 10")},
+    {32, "1762", Diameters("200")},
     {33, "1163", Diameters("20")},
-    {33, "1763", Diameters("20-55, 65-75, 85, 100")},
     {36, "29", Diameters("60, 80, 130, 140, 160, 260")},
     {36, "329", Diameters("85, 100, 120-160 by 10, 240-280 by 20")},
     {44, "31821", Diameters("25")},
