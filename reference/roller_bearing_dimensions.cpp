@@ -16,8 +16,8 @@
 //            (repository Olegche1977/vinpidshypnik011023, src/constant_bearings.jsx)
 //   [MPZ]    the catalogue of the Minsk bearing plant (2012), GOST designations beside the ISO
 //            ones (repository ArtemFilin1990/Baza, Каталог подшипников MPZ.md)
-//   [Steyr]  the delivery programme of the Austrian maker STC-Steyr (2011): d, D, B and the ISO
-//            designation of its cylindrical and spherical roller bearings (repository
+//   [Steyr]  the delivery programme of the Austrian maker STC-Steyr (2011): d, D, B (T for the
+//            tapered ones) and the ISO designation of its roller bearings (repository
 //            ArtemFilin1990/BearingsInfo, data/katalogi/Общий_каталог_подшипников_STC-STEYR.md)
 // A bore that no catalogue prints for its series has no row, however sure its plan value.
 // Where the sources disagree on a dimension, the dimension is left out (0), or the row when
@@ -330,7 +330,8 @@ constexpr BoundaryDimensions kSeries30[] = {
 // ISO 355 series 302: the light series 7200 of ГОСТ 333 (302). [EPK] 7204 A = 30204 …
 // 7221 A = 30221, 7234 A and [Timken] 30204 … 30234 print the same rows; 65, 80 and 110 … 160
 // from [Timken] alone. Checked against [list]: 7204 = 30204 20×47×15,25, 7210 = 30210 50×90×21,75,
-// 7216 = 30216 80×140×28,25 ([list] gives 30,25 for 7217, against 30,5 in both catalogues).
+// 7216 = 30216 80×140×28,25 ([list] gives 30,25 for 7217, against 30,5 in both catalogues);
+// and against [Steyr] 30204 20×47×15,25, 30217 85×150×30,5, 30234 170×310×57.
 constexpr BoundaryDimensions kSeries302[] = {
     // d     D     B      T     C
     { 20,   47,   14, 15.25,   12},
@@ -362,9 +363,10 @@ constexpr BoundaryDimensions kSeries302[] = {
 
 // ISO 355 series 322: the light wide series 7500 of ГОСТ 333 (322). [EPK] 7506 A = 32206 …
 // 7538 A = 32238 and [Timken] 32206 … 32238; 70, 75, 105, 140, 160, 170 and 180 from [Timken]
-// alone. At 95
-// [EPK] prints B 45,5 where [Timken] prints 43, so that row has no B. Checked against [list]:
-// 7506 = 32206 30×62×21,25, 7513 = 32213 65×120×32,75, 7530 = 32230 150×270×77.
+// alone. At 95 [EPK] prints B 45,5 where [Timken] prints 43, so that row has no B. Checked
+// against [list]:
+// 7506 = 32206 30×62×21,25, 7513 = 32213 65×120×32,75, 7530 = 32230 150×270×77; and against
+// [Steyr] 32206 30×62×21,25, 32219 95×170×45,5, 32234 170×310×91.
 constexpr BoundaryDimensions kSeries322[] = {
     // d     D     B      T     C
     { 30,   62,   20, 21.25,   17},
@@ -397,7 +399,8 @@ constexpr BoundaryDimensions kSeries322[] = {
 // ISO 355 series 303: the medium series 7300 of ГОСТ 333 (303). [EPK] 7304 A = 30304 …
 // 7319 A = 30319, 7322 A and [Timken] 30304 … 30322; 40 and 80 … 100 from [Timken] alone.
 // Checked against [list]: 7304 = 30304 20×52×16,25, 7310 = 30310 50×110×29,25,
-// 7318 = 30318 90×190×46,5.
+// 7318 = 30318 90×190×46,5; and against [Steyr] 30304 20×52×16,25, 30310 50×110×29,25,
+// 30322 110×240×54,5.
 constexpr BoundaryDimensions kSeries303[] = {
     // d     D     B      T     C
     { 20,   52,   15, 16.25,   13},
@@ -424,7 +427,8 @@ constexpr BoundaryDimensions kSeries303[] = {
 // 7616 AKM = 32316 and [Timken] 32304 … 32324; 20, 50 and 85 … 120 from [Timken] alone.
 // Checked against [list]: 7604 = 32304 20×52×22,25, 7610 = 32310 50×110×42,25,
 // 7616 = 32316 80×170×61,5 ([list] gives 29 for 7606 and 54,5 for 7614, against 28,75 and 54
-// in both catalogues).
+// in both catalogues); and against [Steyr] 32304 20×52×22,25, 32316 80×170×61,5,
+// 32324 120×260×90,5.
 constexpr BoundaryDimensions kSeries323[] = {
     // d     D     B      T     C
     { 20,   52,   21, 22.25,   18},
@@ -453,9 +457,11 @@ constexpr BoundaryDimensions kSeries323[] = {
 // 31305, 27706 A = 31306, 27308 AK, 27309 A = 31309, 27310 A = 31310, 1027314 A = 31314,
 // 27317 = 31317, 1027318 A = 31318 and [Timken] 31307 … 31318; 25 and 30 from [EPK] alone, 35,
 // 55 … 65, 75 and 80 from [Timken] alone. At 85 [EPK] prints C 30 where [Timken] prints 28, so
-// that row has no C. Above 90 [Timken] prints only the X designs 31320 X and 31324 X, which no
-// other source confirms, so the series ends at 90. Checked against [list]: 27310 = 31310 50×110×29,25,
-// 27312 = 31312 60×130×33,5, 27313 = 31313 65×140×36.
+// that row has no C. Above 90 [Timken] 31320 X, 31322, 31324 X, 31326 and 31330, whose d, D and T
+// [Steyr] 31320, 31322, 31324, 31326 and 31330 print alike (B and C from [Timken] alone); 140
+// ([Steyr] 31328 alone) has no row. Checked against [list]: 27310 = 31310 50×110×29,25,
+// 27312 = 31312 60×130×33,5, 27313 = 31313 65×140×36; and against [Steyr] 31305 25×62×18,25,
+// 31314 70×150×38, 31318 90×190×46,5.
 constexpr BoundaryDimensions kSeries313[] = {
     // d     D     B      T     C
     { 25,   62,   17, 18.25,   13},
@@ -472,6 +478,11 @@ constexpr BoundaryDimensions kSeries313[] = {
     { 80,  170,   39,  42.5,   27},
     { 85,  180,   41,  44.5,    0},
     { 90,  190,   43,  46.5,   30},
+    {100,  215,   51,  56.5,   35},
+    {110,  240,   57,    63,   38},
+    {120,  260,   62,    68,   42},
+    {130,  280,   66,    72,   44},
+    {150,  320,   75,    82,   50},
 };
 
 // ISO 355 series 320: the extra-light series 2007100 of ГОСТ 333 (320). The GOST bearing and
@@ -479,7 +490,8 @@ constexpr BoundaryDimensions kSeries313[] = {
 // B 20, C 15,5; likewise 2007128, 2007138), so the rows give the total width alone. [EPK]
 // 2007104 A = 32004 X … 2007148 = 32048 X and [Timken] 32004 X … 32064 X; 50, 95, 260, 280, 300
 // and 320 from [Timken] alone. Checked against [list]: 2007106 = 32006 30×55×17,
-// 2007113 = 32013 65×100×23, 2007122 = 32022 110×170×38.
+// 2007113 = 32013 65×100×23, 2007122 = 32022 110×170×38; [Steyr] 32004 … 32064 print the same
+// total widths (32005 25×47×15, 32030 150×225×48, 32064 320×480×100), 50 and 95 among them.
 constexpr BoundaryDimensions kSeries320[] = {
     // d     D     B      T     C
     { 20,   42,    0,    15,    0},
@@ -520,7 +532,8 @@ constexpr BoundaryDimensions kSeries320[] = {
 // bearing and its A design differ in the widths of the rings ([EPK] 2007938 B 42, C 36;
 // 2007938 A B 45, C 34), so the rows give the total width alone. [EPK] 2007913 A = 32913 …
 // 2007952 A = 32952 and [Timken] 32924 … 32972 print the same total widths at 140 … 260; 65 and
-// 80 from [EPK] alone, 120, 130, 150, 180, 200 and 280 … 360 from [Timken] alone.
+// 80 from [EPK] alone, 150 from [Timken] alone; 120 … 360 (but 150) as [Timken] also in [Steyr]
+// 32924 … 32972 (32924 120×165×29, 32944 220×300×51, 32972 360×480×76).
 constexpr BoundaryDimensions kSeries329[] = {
     // d     D     B      T     C
     { 65,   90,    0,    17,    0},

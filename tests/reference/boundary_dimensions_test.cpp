@@ -136,20 +136,10 @@ constexpr WithoutDimensions kWithoutDimensions[] = {
     {36, "29", Diameters("60, 80, 130, 140, 160, 260")},
     {36, "329", Diameters("85, 100, 120-160 by 10, 240-280 by 20")},
     // Bores of their series that no catalogue prints.
-    {37, "321", Diameters("95, 105, 130, 140")},
-    {41, "426", Diameters("30")},
-    {42, "324", Diameters("70")},
-    {42, "624", Diameters("70")},
-    {44, "31821", Diameters("25, 500")},
-    {46, "30031", Diameters("380")},
-    {46, "31131", Diameters("380")},
-    {47, "35", Diameters("45, 70, 170, 190, 260")},
-    {47, "1135", Diameters("170, 190, 260")},
-    {48, "36", Diameters("140, 190, 260")},
-    {48, "1136", Diameters("190, 260")},
-    // Shafts beyond the adapter sleeves that the sources settle.
-    {47, "135", Diameters("120, 130, 170, 190")},
-    {48, "136", Diameters("120, 170, 190")},
+    {44, "31821", Diameters("25")},
+    // Shafts that no adapter sleeve of the sources fits.
+    {47, "135", Diameters("120, 130, 190")},
+    {48, "136", Diameters("120, 190")},
     // The needle roller series: one catalogue alone prints them, with no second to check it.
     {50, "40748", Diameters("120, 180, 340")},
     {50, "40248", Diameters("120, 180")},
@@ -157,9 +147,9 @@ constexpr WithoutDimensions kWithoutDimensions[] = {
     {51, "40249", Diameters("25, 85-100, 110-140 by 10")},
     {52, "40741", Diameters("20-85")},
     {52, "40241", Diameters("20-85")},
-    // Bores of their series that no catalogue prints.
+    // Bores of their series that no two catalogues print alike.
     {59, "76", Diameters("170")},
-    {60, "10273", Diameters("100-140 by 20, 180, 200")},
+    {60, "10273", Diameters("140, 180, 200")},
     // Double and four row tapered sets: their width is the maker's, and the one catalogue that
     // prints some of them gives two widths for the same designation.
     {62, "20979", Diameters("150, 180-200 by 10, 220-260 by 20, 300, 340-380 by 20, 460-500 by 20, 530, 560, 600, 630, 710, 800, 850, 950")},
@@ -196,18 +186,19 @@ TEST(BoundaryDimensions, EveryDesignationOfTheCatalogue) {
             ++withSize;
             EXPECT_EQ(found->d, d) << rule.prefix;
             EXPECT_GT(found->D, found->d) << rule.prefix << " d " << d;
-            // A tapered bearing has its total width T; its inner ring's B where a source gives it.
-            EXPECT_GT(found->T > 0 ? found->T : found->B, 0) << rule.prefix << " d " << d;
-            EXPECT_GE(found->T, 0) << rule.prefix << " d " << d;
+            // A tapered roller bearing is measured by T; its B only where a source gives it.
+            EXPECT_GT(MeasuredWidth(*found), 0) << rule.prefix << " d " << d;
+            EXPECT_TRUE(found->B > 0 || found->T > 0) << rule.prefix << " d " << d;
+            EXPECT_GE(found->B, 0) << rule.prefix << " d " << d;
             if (found->T > 0) {
-                EXPECT_GT(found->T, 0.5 * found->B) << rule.prefix << " d " << d;
+                EXPECT_GE(found->T, found->B) << rule.prefix << " d " << d;
             }
             if (previous && !IsDerivedForm(rule.prefix)) {
                 EXPECT_GE(found->D, previous->D) << rule.prefix << " d " << d;
+                EXPECT_GE(MeasuredWidth(*found), MeasuredWidth(*previous)) << rule.prefix << " d " << d;
                 if (found->B > 0 && previous->B > 0) {
                     EXPECT_GE(found->B, previous->B) << rule.prefix << " d " << d;
                 }
-                EXPECT_GE(found->T, previous->T) << rule.prefix << " d " << d;
             }
             last = found;
             previous = &*last;
