@@ -19,6 +19,9 @@
 //   [Steyr]  the delivery programme of the Austrian maker STC-Steyr (2011): d, D, B (T for the
 //            tapered ones) and the ISO designation of its roller bearings (repository
 //            ArtemFilin1990/BearingsInfo, data/katalogi/Общий_каталог_подшипников_STC-STEYR.md)
+//   [NBS]    the general technical catalogue of NBS needle roller bearings (Italcuscinetti):
+//            d, Fw, D, B of NA 48 and NA 49, Fw, D, C of RNA 48 and RNA 49 (repository
+//            ArtemFilin1990/Baza, Каталог игольчатых подшипников NBS.md)
 // A bore that no catalogue prints for its series has no row, however sure its plan value.
 // Where the sources disagree on a dimension, the dimension is left out (0), or the row when
 // it is D or the width.
@@ -555,6 +558,41 @@ constexpr BoundaryDimensions kSeries329[] = {
     {360,  480,    0,    76,    0},
 };
 
+// The needle roller bearings of ГОСТ 4657 with the ISO 1206 dimension series 49: 4074900 (NA 49,
+// with the inner ring) and 4024900 (RNA 49, without it). The bearing without its inner ring keeps
+// the outer ring and the width of the one with it, and its designation the same bore code, so
+// both take the same rows with d the bore of the inner ring: [EPK] prints 4024904 and 4074904
+// alike 20×37×17 (likewise at 25, 35, 65, 75 … 90, 110, 130), and [NBS] RNA 4904 Fw 25 × 37 × 17
+// beside NA 4904 20 × 25 × 37 × 17. Every row is printed alike by [EPK] 4074904 … 4074928 and
+// [NBS] NA 4904 … NA 4928; 150 ([EPK] 4074930 and 4024930 150×210×60, which [NBS] does not
+// print) has no row.
+constexpr BoundaryDimensions kNeedle49[] = {
+    // d     D     B
+    { 20,   37,   17},
+    { 25,   42,   17},
+    { 35,   55,   20},
+    { 60,   85,   25},
+    { 65,   90,   25},
+    { 75,  105,   30},
+    { 80,  110,   30},
+    { 85,  120,   35},
+    { 90,  125,   35},
+    { 95,  130,   35},
+    {100,  140,   40},
+    {110,  150,   40},
+    {120,  165,   45},
+    {130,  180,   50},
+    {140,  190,   50},
+};
+
+// ISO 1206 dimension series 48: 4074800 (NA 48) and 4024800 (RNA 48) of ГОСТ 4657, taken alike as
+// in series 49. [EPK] 4074836 and 4024836 and [NBS] NA 4836 (RNA 4836 Fw 195 × 225 × 45) print
+// 180×225×45; 120 and 340 ([NBS] NA 4824 and NA 4868 alone) have no row.
+constexpr BoundaryDimensions kNeedle48[] = {
+    // d     D     B
+    {180,  225,   45},
+};
+
 constexpr DimensionSeries kRollerSeries[] = {
     {"21 321",                         kSeries10},
     {"22 122 322 422 922",             kSeries02},
@@ -570,6 +608,8 @@ constexpr DimensionSeries kRollerSeries[] = {
     {"10273",                          kSeries313},
     {"20071",                          kSeries320},
     {"20079",                          kSeries329},
+    {"40749 40249",                    kNeedle49},
+    {"40748 40248",                    kNeedle48},
 };
 
 // clang-format on

@@ -140,11 +140,11 @@ constexpr WithoutDimensions kWithoutDimensions[] = {
     // Shafts that no adapter sleeve of the sources fits.
     {47, "135", Diameters("120, 130, 190")},
     {48, "136", Diameters("120, 190")},
-    // The needle roller series: one catalogue alone prints them, with no second to check it.
-    {50, "40748", Diameters("120, 180, 340")},
-    {50, "40248", Diameters("120, 180")},
-    {51, "40749", Diameters("20, 35, 60-65, 75-100, 110-150 by 10")},
-    {51, "40249", Diameters("25, 85-100, 110-140 by 10")},
+    // Needle roller bearings that no two catalogues print alike.
+    {50, "40748", Diameters("120, 340")},
+    {50, "40248", Diameters("120")},
+    {51, "40749", Diameters("150")},
+    // Diameter series 1 with width series 4: no catalogue prints a needle roller bearing of it.
     {52, "40741", Diameters("20-85")},
     {52, "40241", Diameters("20-85")},
     // Bores of their series that no two catalogues print alike.
