@@ -19,12 +19,15 @@
 //   [Steyr]  the delivery programme of the Austrian maker STC-Steyr (2011): d, D, B (T for the
 //            tapered ones) and the ISO designation of its roller bearings (repository
 //            ArtemFilin1990/BearingsInfo, data/katalogi/Общий_каталог_подшипников_STC-STEYR.md)
+//   [URB]    the general catalogue of the URB group (Rulmenti Bârlad, Anadolu Rulman), v. 14_2017:
+//            d, D, B, C, T of its metric tapered roller bearings (repository ArtemFilin1990/Baza,
+//            12_Прочее_сопутствующее/Прочее/www.anadolurulman.com.tr__dup3.md)
 //   [NBS]    the general technical catalogue of NBS needle roller bearings (Italcuscinetti):
 //            d, Fw, D, B of NA 48 and NA 49, Fw, D, C of RNA 48 and RNA 49 (repository
 //            ArtemFilin1990/Baza, Каталог игольчатых подшипников NBS.md)
 // A bore that no catalogue prints for its series has no row, however sure its plan value.
 // Where the sources disagree on a dimension, the dimension is left out (0), or the row when
-// it is D or the width.
+// it is D or the width, unless two makers print the same value against a third.
 //
 // The construction variants that keep these sizes come by the rules of boundary_dimensions.cpp:
 // 1135 and 1136 (tapered bore, [EPK] 113622 = 22322K, 113526 = 22226K, [MPZ] 113516 = 22216K) take
@@ -366,8 +369,8 @@ constexpr BoundaryDimensions kSeries302[] = {
 
 // ISO 355 series 322: the light wide series 7500 of ГОСТ 333 (322). [EPK] 7506 A = 32206 …
 // 7538 A = 32238 and [Timken] 32206 … 32238; 70, 75, 105, 140, 160, 170 and 180 from [Timken]
-// alone. At 95 [EPK] prints B 45,5 where [Timken] prints 43, so that row has no B. Checked
-// against [list]:
+// alone. At 95 [EPK] prints B 45,5, its T, where [Timken] 32219 and [URB] 32219 A print 43.
+// Checked against [list]:
 // 7506 = 32206 30×62×21,25, 7513 = 32213 65×120×32,75, 7530 = 32230 150×270×77; and against
 // [Steyr] 32206 30×62×21,25, 32219 95×170×45,5, 32234 170×310×91.
 constexpr BoundaryDimensions kSeries322[] = {
@@ -385,7 +388,7 @@ constexpr BoundaryDimensions kSeries322[] = {
     { 80,  140,   33, 35.25,   28},
     { 85,  150,   36,  38.5,   30},
     { 90,  160,   40,  42.5,   34},
-    { 95,  170,    0,  45.5,   37},
+    { 95,  170,   43,  45.5,   37},
     {100,  180,   46,    49,   39},
     {105,  190,   50,    53,   43},
     {110,  200,   53,    56,   46},
@@ -459,10 +462,11 @@ constexpr BoundaryDimensions kSeries323[] = {
 // ISO 355 series 313: the steep-angle bearings 1027300 of ГОСТ 7260 (313). [EPK] 1027305 A =
 // 31305, 27706 A = 31306, 27308 AK, 27309 A = 31309, 27310 A = 31310, 1027314 A = 31314,
 // 27317 = 31317, 1027318 A = 31318 and [Timken] 31307 … 31318; 25 and 30 from [EPK] alone, 35,
-// 55 … 65, 75 and 80 from [Timken] alone. At 85 [EPK] prints C 30 where [Timken] prints 28, so
-// that row has no C. Above 90 [Timken] 31320 X, 31322, 31324 X, 31326 and 31330, whose d, D and T
-// [Steyr] 31320, 31322, 31324, 31326 and 31330 print alike (B and C from [Timken] alone); 140
-// ([Steyr] 31328 alone) has no row. Checked against [list]: 27310 = 31310 50×110×29,25,
+// 55 … 65, 75 and 80 from [Timken] alone. At 85 [EPK] prints C 30 where [Timken] 31317 and
+// [URB] 31317 A print 28. Above 90 [Timken] 31320 X, 31322, 31324 X, 31326 and 31330, whose d, D
+// and T [Steyr] 31320, 31322, 31324, 31326 and 31330 print alike (B and C from [Timken] alone;
+// [URB] 31326 XA prints them alike), and at 140 [URB] 31328 XA and [Steyr] 31328 140×300×77
+// (B 70 and C 47 from [URB] alone). Checked against [list]: 27310 = 31310 50×110×29,25,
 // 27312 = 31312 60×130×33,5, 27313 = 31313 65×140×36; and against [Steyr] 31305 25×62×18,25,
 // 31314 70×150×38, 31318 90×190×46,5.
 constexpr BoundaryDimensions kSeries313[] = {
@@ -479,12 +483,13 @@ constexpr BoundaryDimensions kSeries313[] = {
     { 70,  150,   35,    38,   25},
     { 75,  160,   37,    40,   26},
     { 80,  170,   39,  42.5,   27},
-    { 85,  180,   41,  44.5,    0},
+    { 85,  180,   41,  44.5,   28},
     { 90,  190,   43,  46.5,   30},
     {100,  215,   51,  56.5,   35},
     {110,  240,   57,    63,   38},
     {120,  260,   62,    68,   42},
     {130,  280,   66,    72,   44},
+    {140,  300,   70,    77,   47},
     {150,  320,   75,    82,   50},
 };
 

@@ -149,7 +149,7 @@ constexpr WithoutDimensions kWithoutDimensions[] = {
     {52, "40241", Diameters("20-85")},
     // Bores of their series that no two catalogues print alike.
     {59, "76", Diameters("170")},
-    {60, "10273", Diameters("140, 180, 200")},
+    {60, "10273", Diameters("180, 200")},
     // Double and four row tapered sets: their width is the maker's, and the one catalogue that
     // prints some of them gives two widths for the same designation.
     {62, "20979", Diameters("150, 180-200 by 10, 220-260 by 20, 300, 340-380 by 20, 460-500 by 20, 530, 560, 600, 630, 710, 800, 850, 950")},
