@@ -16,12 +16,18 @@
 //            (repository Olegche1977/vinpidshypnik011023, src/constant_bearings.jsx)
 //   [MPZ]    the catalogue of the Minsk bearing plant (2012), GOST designations beside the ISO
 //            ones (repository ArtemFilin1990/Baza, Каталог подшипников MPZ.md)
-//   [Steyr]  the delivery programme of the Austrian maker STC-Steyr (2011): d, D, B and the ISO
-//            designation of its cylindrical and spherical roller bearings (repository
+//   [Steyr]  the delivery programme of the Austrian maker STC-Steyr (2011): d, D, B (T for the
+//            tapered ones) and the ISO designation of its roller bearings (repository
 //            ArtemFilin1990/BearingsInfo, data/katalogi/Общий_каталог_подшипников_STC-STEYR.md)
+//   [URB]    the general catalogue of the URB group (Rulmenti Bârlad, Anadolu Rulman), v. 14_2017:
+//            d, D, B, C, T of its metric tapered roller bearings (repository ArtemFilin1990/Baza,
+//            12_Прочее_сопутствующее/Прочее/www.anadolurulman.com.tr__dup3.md)
+//   [NBS]    the general technical catalogue of NBS needle roller bearings (Italcuscinetti):
+//            d, Fw, D, B of NA 48 and NA 49, Fw, D, C of RNA 48 and RNA 49 (repository
+//            ArtemFilin1990/Baza, Каталог игольчатых подшипников NBS.md)
 // A bore that no catalogue prints for its series has no row, however sure its plan value.
 // Where the sources disagree on a dimension, the dimension is left out (0), or the row when
-// it is D or the width.
+// it is D or the width, unless two makers print the same value against a third.
 //
 // The construction variants that keep these sizes come by the rules of boundary_dimensions.cpp:
 // 1135 and 1136 (tapered bore, [EPK] 113622 = 22322K, 113526 = 22226K, [MPZ] 113516 = 22216K) take
@@ -330,7 +336,8 @@ constexpr BoundaryDimensions kSeries30[] = {
 // ISO 355 series 302: the light series 7200 of ГОСТ 333 (302). [EPK] 7204 A = 30204 …
 // 7221 A = 30221, 7234 A and [Timken] 30204 … 30234 print the same rows; 65, 80 and 110 … 160
 // from [Timken] alone. Checked against [list]: 7204 = 30204 20×47×15,25, 7210 = 30210 50×90×21,75,
-// 7216 = 30216 80×140×28,25 ([list] gives 30,25 for 7217, against 30,5 in both catalogues).
+// 7216 = 30216 80×140×28,25 ([list] gives 30,25 for 7217, against 30,5 in both catalogues);
+// and against [Steyr] 30204 20×47×15,25, 30217 85×150×30,5, 30234 170×310×57.
 constexpr BoundaryDimensions kSeries302[] = {
     // d     D     B      T     C
     { 20,   47,   14, 15.25,   12},
@@ -362,9 +369,10 @@ constexpr BoundaryDimensions kSeries302[] = {
 
 // ISO 355 series 322: the light wide series 7500 of ГОСТ 333 (322). [EPK] 7506 A = 32206 …
 // 7538 A = 32238 and [Timken] 32206 … 32238; 70, 75, 105, 140, 160, 170 and 180 from [Timken]
-// alone. At 95
-// [EPK] prints B 45,5 where [Timken] prints 43, so that row has no B. Checked against [list]:
-// 7506 = 32206 30×62×21,25, 7513 = 32213 65×120×32,75, 7530 = 32230 150×270×77.
+// alone. At 95 [EPK] prints B 45,5, its T, where [Timken] 32219 and [URB] 32219 A print 43.
+// Checked against [list]:
+// 7506 = 32206 30×62×21,25, 7513 = 32213 65×120×32,75, 7530 = 32230 150×270×77; and against
+// [Steyr] 32206 30×62×21,25, 32219 95×170×45,5, 32234 170×310×91.
 constexpr BoundaryDimensions kSeries322[] = {
     // d     D     B      T     C
     { 30,   62,   20, 21.25,   17},
@@ -380,7 +388,7 @@ constexpr BoundaryDimensions kSeries322[] = {
     { 80,  140,   33, 35.25,   28},
     { 85,  150,   36,  38.5,   30},
     { 90,  160,   40,  42.5,   34},
-    { 95,  170,    0,  45.5,   37},
+    { 95,  170,   43,  45.5,   37},
     {100,  180,   46,    49,   39},
     {105,  190,   50,    53,   43},
     {110,  200,   53,    56,   46},
@@ -397,7 +405,8 @@ constexpr BoundaryDimensions kSeries322[] = {
 // ISO 355 series 303: the medium series 7300 of ГОСТ 333 (303). [EPK] 7304 A = 30304 …
 // 7319 A = 30319, 7322 A and [Timken] 30304 … 30322; 40 and 80 … 100 from [Timken] alone.
 // Checked against [list]: 7304 = 30304 20×52×16,25, 7310 = 30310 50×110×29,25,
-// 7318 = 30318 90×190×46,5.
+// 7318 = 30318 90×190×46,5; and against [Steyr] 30304 20×52×16,25, 30310 50×110×29,25,
+// 30322 110×240×54,5.
 constexpr BoundaryDimensions kSeries303[] = {
     // d     D     B      T     C
     { 20,   52,   15, 16.25,   13},
@@ -424,7 +433,8 @@ constexpr BoundaryDimensions kSeries303[] = {
 // 7616 AKM = 32316 and [Timken] 32304 … 32324; 20, 50 and 85 … 120 from [Timken] alone.
 // Checked against [list]: 7604 = 32304 20×52×22,25, 7610 = 32310 50×110×42,25,
 // 7616 = 32316 80×170×61,5 ([list] gives 29 for 7606 and 54,5 for 7614, against 28,75 and 54
-// in both catalogues).
+// in both catalogues); and against [Steyr] 32304 20×52×22,25, 32316 80×170×61,5,
+// 32324 120×260×90,5.
 constexpr BoundaryDimensions kSeries323[] = {
     // d     D     B      T     C
     { 20,   52,   21, 22.25,   18},
@@ -452,10 +462,13 @@ constexpr BoundaryDimensions kSeries323[] = {
 // ISO 355 series 313: the steep-angle bearings 1027300 of ГОСТ 7260 (313). [EPK] 1027305 A =
 // 31305, 27706 A = 31306, 27308 AK, 27309 A = 31309, 27310 A = 31310, 1027314 A = 31314,
 // 27317 = 31317, 1027318 A = 31318 and [Timken] 31307 … 31318; 25 and 30 from [EPK] alone, 35,
-// 55 … 65, 75 and 80 from [Timken] alone. At 85 [EPK] prints C 30 where [Timken] prints 28, so
-// that row has no C. Above 90 [Timken] prints only the X designs 31320 X and 31324 X, which no
-// other source confirms, so the series ends at 90. Checked against [list]: 27310 = 31310 50×110×29,25,
-// 27312 = 31312 60×130×33,5, 27313 = 31313 65×140×36.
+// 55 … 65, 75 and 80 from [Timken] alone. At 85 [EPK] prints C 30 where [Timken] 31317 and
+// [URB] 31317 A print 28. Above 90 [Timken] 31320 X, 31322, 31324 X, 31326 and 31330, whose d, D
+// and T [Steyr] 31320, 31322, 31324, 31326 and 31330 print alike (B and C from [Timken] alone;
+// [URB] 31326 XA prints them alike), and at 140 [URB] 31328 XA and [Steyr] 31328 140×300×77
+// (B 70 and C 47 from [URB] alone). Checked against [list]: 27310 = 31310 50×110×29,25,
+// 27312 = 31312 60×130×33,5, 27313 = 31313 65×140×36; and against [Steyr] 31305 25×62×18,25,
+// 31314 70×150×38, 31318 90×190×46,5.
 constexpr BoundaryDimensions kSeries313[] = {
     // d     D     B      T     C
     { 25,   62,   17, 18.25,   13},
@@ -470,8 +483,14 @@ constexpr BoundaryDimensions kSeries313[] = {
     { 70,  150,   35,    38,   25},
     { 75,  160,   37,    40,   26},
     { 80,  170,   39,  42.5,   27},
-    { 85,  180,   41,  44.5,    0},
+    { 85,  180,   41,  44.5,   28},
     { 90,  190,   43,  46.5,   30},
+    {100,  215,   51,  56.5,   35},
+    {110,  240,   57,    63,   38},
+    {120,  260,   62,    68,   42},
+    {130,  280,   66,    72,   44},
+    {140,  300,   70,    77,   47},
+    {150,  320,   75,    82,   50},
 };
 
 // ISO 355 series 320: the extra-light series 2007100 of ГОСТ 333 (320). The GOST bearing and
@@ -479,7 +498,8 @@ constexpr BoundaryDimensions kSeries313[] = {
 // B 20, C 15,5; likewise 2007128, 2007138), so the rows give the total width alone. [EPK]
 // 2007104 A = 32004 X … 2007148 = 32048 X and [Timken] 32004 X … 32064 X; 50, 95, 260, 280, 300
 // and 320 from [Timken] alone. Checked against [list]: 2007106 = 32006 30×55×17,
-// 2007113 = 32013 65×100×23, 2007122 = 32022 110×170×38.
+// 2007113 = 32013 65×100×23, 2007122 = 32022 110×170×38; [Steyr] 32004 … 32064 print the same
+// total widths (32005 25×47×15, 32030 150×225×48, 32064 320×480×100), 50 and 95 among them.
 constexpr BoundaryDimensions kSeries320[] = {
     // d     D     B      T     C
     { 20,   42,    0,    15,    0},
@@ -520,7 +540,8 @@ constexpr BoundaryDimensions kSeries320[] = {
 // bearing and its A design differ in the widths of the rings ([EPK] 2007938 B 42, C 36;
 // 2007938 A B 45, C 34), so the rows give the total width alone. [EPK] 2007913 A = 32913 …
 // 2007952 A = 32952 and [Timken] 32924 … 32972 print the same total widths at 140 … 260; 65 and
-// 80 from [EPK] alone, 120, 130, 150, 180, 200 and 280 … 360 from [Timken] alone.
+// 80 from [EPK] alone, 150 from [Timken] alone; 120 … 360 (but 150) as [Timken] also in [Steyr]
+// 32924 … 32972 (32924 120×165×29, 32944 220×300×51, 32972 360×480×76).
 constexpr BoundaryDimensions kSeries329[] = {
     // d     D     B      T     C
     { 65,   90,    0,    17,    0},
@@ -542,6 +563,41 @@ constexpr BoundaryDimensions kSeries329[] = {
     {360,  480,    0,    76,    0},
 };
 
+// The needle roller bearings of ГОСТ 4657 with the ISO 1206 dimension series 49: 4074900 (NA 49,
+// with the inner ring) and 4024900 (RNA 49, without it). The bearing without its inner ring keeps
+// the outer ring and the width of the one with it, and its designation the same bore code, so
+// both take the same rows with d the bore of the inner ring: [EPK] prints 4024904 and 4074904
+// alike 20×37×17 (likewise at 25, 35, 65, 75 … 90, 110, 130), and [NBS] RNA 4904 Fw 25 × 37 × 17
+// beside NA 4904 20 × 25 × 37 × 17. Every row is printed alike by [EPK] 4074904 … 4074928 and
+// [NBS] NA 4904 … NA 4928; 150 ([EPK] 4074930 and 4024930 150×210×60, which [NBS] does not
+// print) has no row.
+constexpr BoundaryDimensions kNeedle49[] = {
+    // d     D     B
+    { 20,   37,   17},
+    { 25,   42,   17},
+    { 35,   55,   20},
+    { 60,   85,   25},
+    { 65,   90,   25},
+    { 75,  105,   30},
+    { 80,  110,   30},
+    { 85,  120,   35},
+    { 90,  125,   35},
+    { 95,  130,   35},
+    {100,  140,   40},
+    {110,  150,   40},
+    {120,  165,   45},
+    {130,  180,   50},
+    {140,  190,   50},
+};
+
+// ISO 1206 dimension series 48: 4074800 (NA 48) and 4024800 (RNA 48) of ГОСТ 4657, taken alike as
+// in series 49. [EPK] 4074836 and 4024836 and [NBS] NA 4836 (RNA 4836 Fw 195 × 225 × 45) print
+// 180×225×45; 120 and 340 ([NBS] NA 4824 and NA 4868 alone) have no row.
+constexpr BoundaryDimensions kNeedle48[] = {
+    // d     D     B
+    {180,  225,   45},
+};
+
 constexpr DimensionSeries kRollerSeries[] = {
     {"21 321",                         kSeries10},
     {"22 122 322 422 922",             kSeries02},
@@ -557,6 +613,8 @@ constexpr DimensionSeries kRollerSeries[] = {
     {"10273",                          kSeries313},
     {"20071",                          kSeries320},
     {"20079",                          kSeries329},
+    {"40749 40249",                    kNeedle49},
+    {"40748 40248",                    kNeedle48},
 };
 
 // clang-format on
