@@ -15,7 +15,8 @@ std::optional<Deviation> NormalBoreDeviation(double d) {
 }
 
 Band FitInterference(Deviation shaft, Deviation bore) {
-    return {static_cast<double>(shaft.lowerUm - bore.upperUm), static_cast<double>(shaft.upperUm - bore.lowerUm)};
+    return {static_cast<double>(shaft.lowerUm - bore.upperUm),
+            static_cast<double>(shaft.upperUm - bore.lowerUm)};
 }
 
 Band EffectiveInterference(Band apparentUm) {
@@ -36,7 +37,8 @@ double PressOffForceN(double pressureMPa, double d, double B) {
 
 double TonnesForce(double newtons) { return newtons / kNewtonsPerTonneForce; }
 
-std::optional<FitForceEstimate> EstimateFitForce(double d, double B, double racewayDiameter, Deviation shaft) {
+std::optional<FitForceEstimate> EstimateFitForce(double d, double B, double racewayDiameter,
+                                                 Deviation shaft) {
     const std::optional<Deviation> bore = NormalBoreDeviation(d);
     if (!bore) return std::nullopt;
     FitForceEstimate estimate{};

@@ -31,9 +31,9 @@ inline constexpr double kNewtonsPerTonneForce = 9806.65;
 // Mean bore diameter deviation of a single plane, Normal tolerance class (ISO 492; GOST 520
 // class 0), of radial bearings other than tapered roller bearings: the upper deviation is 0
 // and the lower one as below, um, for d over `over` up to and including `upTo`, mm. Both
-// NTN, "Ball and Roller Bearings", Table 6.3 "Tolerance for radial bearings", class 0,
-// and SKF, "Rolling bearings", Table 16 "Shaft tolerances and resultant fits", column tΔdmp,
-// give every row.
+// NTN's rolling bearings handbook, Table 5.1 "Tolerance for radial bearings (except tapered
+// roller bearings)", class 0, and SKF, "Rolling bearings", Table 16 "Shaft tolerances and
+// resultant fits", column tΔdmp (in finer steps of d), give every row.
 struct BoreToleranceRow {
     double over, upTo;  // mm
     int lowerUm;

@@ -100,6 +100,9 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         } else if (arg == "--values") {
             if (options.values) throw UsageError("--values: given twice");
             options.values = true;
+        } else if (arg == "--formula") {
+            if (options.formula) throw UsageError("--formula: given twice");
+            options.formula = true;
         } else if (arg == "--node") {
             value(nodeText);
         } else if (arg == "--series") {
@@ -119,6 +122,8 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         }
     }
     if (options.help || options.version) return options;
+    if (options.formula && !options.values)
+        throw UsageError("--formula: adds columns to --values; give --values");
     if (options.findText) {
         const bool others = options.all || options.designations || nodeText || seriesText || hintsText ||
                             options.diameterText || options.chartFile || options.values;
@@ -187,7 +192,7 @@ std::string Usage() {
     return R"(usage: morx-table (--all | --node N) [--series "LIST"] [--separator C] [--designations]
        morx-table --node N --d TEXT [--series "LIST"] [--separator C] [--designations]
        morx-table --chart FILE.pdf (--all | --node N) [--series "LIST"] [--separator C]
-       morx-table --values (--all | --node N) [--series "LIST"] [--separator C]
+       morx-table --values (--all | --node N) [--series "LIST"] [--separator C] [--formula]
        morx-table --hints D
        morx-table --find TEXT [--separator C]
        morx-table --help | --version
@@ -221,6 +226,13 @@ in steps of 5 mm.
                      the needed puller in tonnes, "hydraulic" where only pressing off
                      hydraulically will do; empty where no puller is determined). Numbers always
                      have a point; --separator then only says how --series is written
+  --formula          with --values: adds the columns D and B (of the first bearing of the
+                     designation line whose dimensions are known), interference_min_um and
+                     interference_max_um (the interference of the fit, shaft ISO 286 against
+                     a Normal class bore, um) and force_formula_min_t and force_formula_max_t
+                     (the press-off force of that interference on a solid steel shaft,
+                     mu * p * pi * d * B, in tonnes); empty where the bearing's dimensions or
+                     its type's raceway rule are unknown
   --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated;
                      exit code 1 and nothing printed when there are no deviations for D
   --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO:
