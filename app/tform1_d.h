@@ -17,6 +17,7 @@ class QTreeWidgetItem;
 
 namespace morx {
 
+class ForceSheetWindow;
 class HintSwitch;
 class TForm4;
 
@@ -47,6 +48,7 @@ public:
     void bbOkClick();                               // "Результат"
     void bbCloseClick();                            // "Выход"
     void FindByDesignationClick();  // "Управление → Найти по обозначению...", Ctrl+F
+    void ForceSheetClick();         // "Управление → Расчет усилия...", Ctrl+R
     // The two pairs differ on purpose: the pop-up's (N1, N2) collapses or expands the tree
     // and then rebuilds the designation line from the node and diameter, passing the
     // controls through the state and back; the main menu's (N8, N10) touches the tree only.
@@ -79,6 +81,8 @@ private:
     void FillCatalogue();
     void ShowFoundBearing(std::int32_t nodeIndex, std::int32_t d);
     void ShowDocument(const char* fileName, const char* caption);
+    // The calculation sheet, while it is open, shows the choice the controls now hold.
+    void RefreshForceSheet();
 
     MainState state_;
     QString settingsPath_;
@@ -87,6 +91,8 @@ private:
     // The document viewer, built when the first document is shown and reused for every
     // later one; nothing else uses it, so start-up does not build it.
     std::unique_ptr<TForm4> viewer_;
+    // The calculation sheet, built when it is first opened; a child window, gone with this one.
+    ForceSheetWindow* forceSheet_ = nullptr;
 };
 
 }  // namespace morx
