@@ -81,6 +81,8 @@ void DesignationFinderDialog::FitColumns() {
                "класс 76-, исполнение 18…: уплотнения не учтены: в каталоге нет, показан подшипник тех же "
                "размеров"});
     }
+    // The widest sizes: bores to 950 mm, outside diameters past 1000 mm, a tapered width in hundredths.
+    widen({"", 0, 888, false, "", MarkingSystem::Size, "", BoundaryDimensions{888, 8888, 0, 888.88}});
     for (const IsoAnalogue& row : IsoAnalogues()) {  // the longest ISO designations of each family
         for (const std::int32_t d : {495, 500}) widen({"", 0, d, false, IsoAnalogueName(row, d)});
     }

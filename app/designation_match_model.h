@@ -1,8 +1,8 @@
 #pragma once
 // The finder's matches as the rows of its list: the designation, its ISO analogue, how the
-// marking was read (the system over what was set aside), the bearing (its type over its series)
-// and the bore. A row whose bore lies outside its series' range cannot be chosen and is drawn
-// greyed; screen readers get the reason as the row's description.
+// marking was read (the system over what was set aside), the bearing (its type over its series),
+// the bore and the boundary dimensions. A row whose bore lies outside its series' range cannot be chosen and
+// is drawn greyed; screen readers get the reason as the row's description.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -13,7 +13,15 @@ namespace morx {
 
 class DesignationMatchModel : public QAbstractTableModel {
 public:
-    enum Column { DesignationColumn, IsoColumn, ReadColumn, BearingColumn, DiameterColumn, ColumnCount };
+    enum Column {
+        DesignationColumn,
+        IsoColumn,
+        ReadColumn,
+        BearingColumn,
+        DiameterColumn,
+        SizeColumn,
+        ColumnCount
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 

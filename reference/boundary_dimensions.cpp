@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "calc/fixed_format.h"
 #include "reference/dimension_tables.h"
+#include "reference/measured_size.h"
 
 namespace morx {
 namespace {
@@ -25,6 +25,30 @@ constexpr SameSizeVariant kSameSizeVariants[] = {
     {"5",  "0"},   // snap-ring groove in the outer ring
     {"15", "0"},   // snap-ring groove and shields
     {"11", "13"},  // tapered bore 1:12 (self-aligning ball, spherical roller)
+};
+// clang-format on
+
+// A bearing with a tapered bore on an adapter sleeve: its designation carries the construction
+// digit 1 before the open bearing's type and series, and the bore code of the shaft, not of the
+// bearing (11210 is a 1211K on a sleeve for a 50 mm shaft). The sleeve of each shaft takes the
+// bearing of the adapter sleeve series H2, H3 (ISO 2982-1), checked against the kits that the
+// dealer's list names (repository Olegche1977/vinpidshypnik011023: 11204 = 1205K+H205,
+// 11210 = 1211K+H211, 11212 = 1213K+H213, 11213 = 1215K+H215, 11220 = 1222K+H222,
+// 11306 = 1307K+H307, 11506 = 2207K+H307, 11609 = 2310K+H2310, 13520 = 22222K+H322) and
+// against repository ArtemFilin1990/BearingsInfo, data/reference (11213 = 1215K+H215,
+// 11215 = 1217K+H217 on a 75 mm shaft). Shafts that no checked kit settles have no row.
+constexpr std::string_view kSleeveCode = "1";
+constexpr std::string_view kSleeveTypes = "13";  // self-aligning ball, spherical roller
+
+struct SleeveRow {
+    std::int32_t shaft, bore;  // mm
+};
+
+// clang-format off
+constexpr SleeveRow kAdapterSleeves[] = {
+    { 20,  25}, { 25,  30}, { 30,  35}, { 35,  40}, { 40,  45}, { 45,  50}, { 50,  55},
+    { 55,  60}, { 60,  65}, { 65,  75}, { 70,  80}, { 75,  85}, { 80,  90}, { 85,  95},
+    { 90, 100}, {100, 110},
 };
 // clang-format on
 
@@ -55,25 +79,64 @@ std::optional<BoundaryDimensions> FindListed(std::string_view prefix, std::int32
     return FindInSeries(RollerBearingDimensions(), prefix, d);
 }
 
-}  // namespace
+// The open bearing's prefix when `prefix` is `code` before a two-digit type and series of one
+// of `types`; empty otherwise. A type 0 is not written when it leads: 602 is the 2 shielded.
+std::string_view OpenPrefix(std::string_view prefix, std::string_view code, std::string_view types) {
+    if (!prefix.starts_with(code)) return {};
+    std::string_view open = prefix.substr(code.size());
+    if (open.size() != 2 || types.find(open.front()) == std::string_view::npos) return {};
+    if (open.front() == '0') open.remove_prefix(1);
+    return open;
+}
 
-std::optional<BoundaryDimensions> FindBoundaryDimensions(std::string_view prefix, std::int32_t d) {
-    if (auto listed = FindListed(prefix, d)) return listed;
-    for (const SameSizeVariant& variant : kSameSizeVariants) {
-        if (!prefix.starts_with(variant.code)) continue;
-        // The type and diameter-series digits; a leading type 0 is not written when alone.
-        std::string_view open = prefix.substr(variant.code.size());
-        if (open.size() != 2 || variant.types.find(open.front()) == std::string_view::npos) continue;
-        if (open.front() == '0') open.remove_prefix(1);
-        if (auto dimensions = FindListed(open, d)) return dimensions;
+std::optional<BoundaryDimensions> FindOnSleeve(std::string_view open, std::int32_t shaft) {
+    for (const SleeveRow& sleeve : kAdapterSleeves) {
+        if (sleeve.shaft != shaft) continue;
+        auto bearing = FindListed(open, sleeve.bore);
+        if (bearing) bearing->d = shaft;
+        return bearing;
     }
     return std::nullopt;
 }
 
-std::string DimensionsText(const BoundaryDimensions& dimensions) {
-    const auto number = [](double value) { return FormatCapacity(Real6::Nearest(value), ","); };
-    const double width = dimensions.T > 0 ? dimensions.T : dimensions.B;
-    return number(dimensions.d) + "×" + number(dimensions.D) + "×" + number(width);
+bool IsListed(std::string_view prefix) {
+    for (const auto table : {BallBearingDimensions(), RollerBearingDimensions()})
+        for (const DimensionSeries& series : table)
+            if (ListsPrefix(series.prefixes, prefix)) return true;
+    return false;
+}
+
+// The open bearing whose rows a variant takes, or empty.
+std::string_view SameSizeOpenPrefix(std::string_view prefix) {
+    for (const SameSizeVariant& variant : kSameSizeVariants) {
+        const std::string_view open = OpenPrefix(prefix, variant.code, variant.types);
+        if (!open.empty()) return open;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<BoundaryDimensions> FindBoundaryDimensions(std::string_view prefix, std::int32_t d) {
+    if (IsListed(prefix)) return FindListed(prefix, d);
+    if (const std::string_view open = SameSizeOpenPrefix(prefix); !open.empty()) return FindListed(open, d);
+    if (const std::string_view open = OpenPrefix(prefix, kSleeveCode, kSleeveTypes); !open.empty())
+        return FindOnSleeve(open, d);
+    return std::nullopt;
+}
+
+bool IsDerivedForm(std::string_view prefix) {
+    return !IsListed(prefix) &&
+           (!SameSizeOpenPrefix(prefix).empty() || !OpenPrefix(prefix, kSleeveCode, kSleeveTypes).empty());
+}
+
+double MeasuredWidth(const BoundaryDimensions& dimensions) {
+    return dimensions.T > 0 ? dimensions.T : dimensions.B;
+}
+
+std::string DimensionsText(const BoundaryDimensions& dimensions, std::string_view separator) {
+    const auto number = [separator](double value) { return MillimetresText(Micrometres(value), separator); };
+    return number(dimensions.d) + "×" + number(dimensions.D) + "×" + number(MeasuredWidth(dimensions));
 }
 
 }  // namespace morx

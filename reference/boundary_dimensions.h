@@ -21,7 +21,14 @@ struct BoundaryDimensions {
 // writes for bore d (as the designation line does); nullopt where no source settles them.
 std::optional<BoundaryDimensions> FindBoundaryDimensions(std::string_view prefix, std::int32_t d);
 
-// "40×80×18", and "d×D×T" for a tapered roller bearing; decimals with a comma: "40×80×19,75".
-std::string DimensionsText(const BoundaryDimensions& dimensions);
+// Whether the bearings of this prefix take their sizes from an open bearing's by a rule: a
+// construction variant (shields, seals, snap-ring groove, tapered bore) or a sleeve form.
+bool IsDerivedForm(std::string_view prefix);
+
+// The width a caliper measures across the rings: T of a tapered roller bearing, B of the others.
+double MeasuredWidth(const BoundaryDimensions& dimensions);
+
+// "40×80×18", and "d×D×T" for a tapered roller bearing, decimals with the separator: "40×80×19,75".
+std::string DimensionsText(const BoundaryDimensions& dimensions, std::string_view separator = ",");
 
 }  // namespace morx

@@ -10,6 +10,7 @@
 #include "calc/fixed_format.h"
 #include "calc/main_state.h"
 #include "reference/marking_reader.h"
+#include "reference/measured_size.h"
 #include "utf8_command_line.h"
 
 namespace morx::table {
@@ -30,8 +31,9 @@ void CheckSeparator(const std::string& separator) {
 // A text that reads as a marking of neither system (or runs past the longest marking) cannot
 // name a bearing: an error of the command line rather than a search that found nothing.
 void CheckFindQuery(const std::string& text) {
-    if (ReadMarking(text).empty()) {
-        throw UsageError("--find: " + Quoted(text) + " reads as no GOST or ISO marking (at most " +
+    if (ReadMarking(text).empty() && !ReadMeasuredSize(text)) {
+        throw UsageError("--find: " + Quoted(text) +
+                         " reads as no GOST or ISO marking and no size d×D×B (at most " +
                          std::to_string(kMaxMarkingLength) + " characters)");
     }
 }
