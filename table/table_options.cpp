@@ -219,7 +219,8 @@ in steps of 5 mm.
   --chart FILE.pdf   draws the wall chart instead of printing the table: one A4 landscape page
                      per series with the dismounting force of the three fits against d, the
                      capacities of the puller series, the puller for each diameter and fit,
-                     and the designations of the bores; FILE.pdf "-" writes the PDF to
+                     and the designations of the bores, and beside each fit's line the band of
+                     the --formula estimate where it is known; FILE.pdf "-" writes the PDF to
                      standard output
   --values           prints the results as numbers instead of sentences, for a spreadsheet or
                      a script: the columns node, type, series (the captions of the bearing type
