@@ -44,6 +44,13 @@ ForceSheetWindow* OpenSheet(TForm1_d& w) {
     return sheet;
 }
 
+// The series clicked in the tree and the bore typed, then Ctrl+R.
+ForceSheetWindow* OpenSheetOn(TForm1_d& w, int node, const QString& d) {
+    ClickNode(w, node);
+    TypeDiameter(w, d);
+    return OpenSheet(w);
+}
+
 // The sheet's lines as "quantity: value".
 QStringList Lines(const ForceSheetWindow& sheet) {
     QStringList lines;
@@ -98,9 +105,7 @@ void ForceSheetWindowTest::ctrlROpensTheSheetBesideTheUsableWindow() {
 void ForceSheetWindowTest::sheetOfThe208OnN6() {
     Fixture f;
     TForm1_d& w = f.w();
-    ClickNode(w, 10);
-    TypeDiameter(w, QStringLiteral("40"));
-    ForceSheetWindow* sheet = OpenSheet(w);
+    ForceSheetWindow* sheet = OpenSheetOn(w, 10, QStringLiteral("40"));
     QVERIFY(sheet);
     QCOMPARE(sheet->ChoiceLabel->text(),
              QString::fromUtf8(
@@ -133,9 +138,7 @@ void ForceSheetWindowTest::sheetOfThe208OnN6() {
 void ForceSheetWindowTest::sheetFollowsFitDiameterAndSeries() {
     Fixture f;
     TForm1_d& w = f.w();
-    ClickNode(w, 10);
-    TypeDiameter(w, QStringLiteral("40"));
-    ForceSheetWindow* sheet = OpenSheet(w);
+    ForceSheetWindow* sheet = OpenSheetOn(w, 10, QStringLiteral("40"));
     QVERIFY(sheet);
     QTest::mouseClick(w.RadioButton2, Qt::LeftButton);  // m6
     QVERIFY(HasLine(*sheet, QString::fromUtf8("Отклонения вала m6 (Тп) (ISO 286): +25 / +9 мкм")));
@@ -154,9 +157,7 @@ void ForceSheetWindowTest::sheetFollowsFitDiameterAndSeries() {
 void ForceSheetWindowTest::rollerSeriesShowsTheRestWithoutAFormula() {
     Fixture f;
     TForm1_d& w = f.w();
-    ClickNode(w, 38);
-    TypeDiameter(w, QStringLiteral("40"));
-    ForceSheetWindow* sheet = OpenSheet(w);
+    ForceSheetWindow* sheet = OpenSheetOn(w, 38, QStringLiteral("40"));
     QVERIFY(sheet);
     QVERIFY(HasLine(*sheet, QString::fromUtf8("Натяг: от 17 до 45 мкм")));
     QVERIFY(HasLine(*sheet,
@@ -172,9 +173,7 @@ void ForceSheetWindowTest::rollerSeriesShowsTheRestWithoutAFormula() {
 void ForceSheetWindowTest::everyPartIsNamedAndReachedByTab() {
     Fixture f;
     TForm1_d& w = f.w();
-    ClickNode(w, 10);
-    TypeDiameter(w, QStringLiteral("40"));
-    ForceSheetWindow* sheet = OpenSheet(w);
+    ForceSheetWindow* sheet = OpenSheetOn(w, 10, QStringLiteral("40"));
     QVERIFY(sheet);
     QAccessibleInterface* table = Accessible(sheet->SheetTable);
     QVERIFY(table);
@@ -211,9 +210,7 @@ void ForceSheetWindowTest::everyPartIsNamedAndReachedByTab() {
 void ForceSheetWindowTest::fitsTheScreen() {
     Fixture f;
     TForm1_d& w = f.w();
-    ClickNode(w, 10);
-    TypeDiameter(w, QStringLiteral("40"));
-    ForceSheetWindow* sheet = OpenSheet(w);
+    ForceSheetWindow* sheet = OpenSheetOn(w, 10, QStringLiteral("40"));
     QVERIFY(sheet);
     const QRect screen = sheet->screen()->availableGeometry();
     QVERIFY2(screen.contains(sheet->geometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
