@@ -139,28 +139,25 @@ SheetText ForceSheetText(const MainState& state) {
             Numbers::Signed(sheet.bore->upperUm) + " / " + Numbers::Signed(sheet.bore->lowerUm) + " мкм");
     if (sheet.interferenceUm) add("Натяг", numbers.Range(*sheet.interferenceUm, 0, "мкм"));
     if (sheet.effectiveInterferenceUm)
-        add("Натяг за вычетом сглаживания шлифованного вала (" +
-                numbers.Fixed(fitforce::kGroundShaftSmoothingMaxUm, 1) + " и " +
-                numbers.Fixed(fitforce::kGroundShaftSmoothingMinUm, 1) + " мкм)",
-            numbers.Range(*sheet.effectiveInterferenceUm, 1, "мкм"));
+        add("Натяг после сглаживания шлифованного вала",
+            numbers.Range(*sheet.effectiveInterferenceUm, 1, "мкм") + " (" + kMinus +
+                numbers.Fixed(fitforce::kGroundShaftSmoothingMaxUm, 1) + " и " + kMinus +
+                numbers.Fixed(fitforce::kGroundShaftSmoothingMinUm, 1) + ")");
 
     const SheetBearing* estimated = FirstEstimatedBearing(sheet);
     const TableResult table = TableResultOf(state);
     if (estimated) {
         const fitforce::FitForceEstimate& estimate = *estimated->estimate;
         const std::string of = sheet.bearings.size() > 1 ? " (" + estimated->designation + ")" : "";
-        add("Диаметр дорожки качения внутреннего кольца Di = (4d + D)/5" + of,
+        add("Дорожка качения кольца Di = (4d + D)/5" + of,
             numbers.Fixed(estimate.racewayDiameter, 1) + " мм");
-        add("Давление посадки p = E/2 · Δ/d · (1 − (d/Di)²), E = " +
-                numbers.Fixed(fitforce::kSteelModulusMPa, 0) + " МПа",
-            numbers.Range(estimate.pressureMPa, 1, "МПа"));
-        add("Коэффициент трения μ при снятии с цилиндрического вала",
-            numbers.Fixed(fitforce::kPullOffFriction, 2));
+        add("Модуль упругости стали E", numbers.Fixed(fitforce::kSteelModulusMPa, 0) + " МПа");
+        add("Давление посадки p = E/2 · Δ/d · (1 − (d/Di)²)", numbers.Range(estimate.pressureMPa, 1, "МПа"));
+        add("Коэффициент трения μ при снятии", numbers.Fixed(fitforce::kPullOffFriction, 2));
         add("Усилие по формуле K = μ · p · π · d · B", numbers.Range(estimate.forceT, 2, "т"));
     } else {
-        add("Усилие по формуле",
-            !sheet.racewayRule ? "нет: для этого типа подшипника правило диаметра дорожки качения не найдено"
-                               : "нет: не известны размеры подшипника");
+        add("Усилие по формуле", !sheet.racewayRule ? "нет: для этого типа не найдено правило дорожки качения"
+                                                    : "нет: не известны размеры подшипника");
     }
     add("Усилие по таблице программы", table.force);
     add("Необходимый съемник", table.puller);

@@ -1,9 +1,9 @@
 #include "app/force_sheet_window.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/force_sheet_text.h"
 #include "resources/window_look.h"
@@ -15,29 +15,21 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// Wide enough that the longest quantity and value wrap onto two lines at most; the window is
-// narrower than the smallest screen the program meets (800 pixels).
-constexpr int kQuantityColumn = 300;
-constexpr int kValueColumn = 220;
+// The texts below the table wrap at the table's width, and at no less than this.
+constexpr int kLeastTextWidth = 520;
+constexpr int kCellPadding = 12;  // both sides of a cell's text, with room for the style's margins
 
 }  // namespace
 
-ForceSheetWindow::ForceSheetWindow(QWidget* parent) : QWidget(parent) {
+ForceSheetWindow::ForceSheetWindow(QWidget* parent) : QDialog(parent) {
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
     AssumptionsLabel->setText(QString::fromUtf8(kSheetAssumptions));
     SourcesLabel->setText(QString::fromUtf8(kSheetSources));
-    QHeaderView* header = SheetTable->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->resizeSection(0, kQuantityColumn);
-    header->resizeSection(1, kValueColumn);
-    header->setStretchLastSection(true);
-    SheetTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    const int width = kQuantityColumn + kValueColumn + 2 * SheetTable->frameWidth() + 2;
-    SheetTable->setFixedWidth(width);
-    for (QLabel* label : {ChoiceLabel, ComparisonLabel, AssumptionsLabel, SourcesLabel})
-        label->setFixedWidth(width);
+    SheetTable->header()->setSectionsMovable(false);
+    SheetTable->header()->setStretchLastSection(false);
     QFont bold = ComparisonLabel->font();
     bold.setBold(true);
     ComparisonLabel->setFont(bold);
@@ -51,23 +43,40 @@ void ForceSheetWindow::Follow(const MainState& state) {
     ChoiceLabel->setText(Text(text.choice));
     ComparisonLabel->setText(Text(text.comparison));
     ComparisonLabel->setVisible(!text.comparison.empty());
-    SheetTable->setRowCount(static_cast<int>(text.lines.size()));
-    for (int row = 0; row < SheetTable->rowCount(); ++row) {
-        const SheetLine& line = text.lines[static_cast<std::size_t>(row)];
-        SheetTable->setItem(row, 0, new QTableWidgetItem(Text(line.quantity)));
-        SheetTable->setItem(row, 1, new QTableWidgetItem(Text(line.value)));
-    }
+    SheetTable->clear();
+    for (const SheetLine& line : text.lines)
+        new QTreeWidgetItem(SheetTable, QStringList{Text(line.quantity), Text(line.value)});
+    FitColumns();
     SheetTable->setVisible(!text.lines.empty());
     FitRows();
+}
+
+// Each column as wide as its widest text, so that no quantity or value is cut short; the texts
+// below as wide as the table.
+void ForceSheetWindow::FitColumns() {
+    const QFontMetrics metrics = SheetTable->fontMetrics();
+    int width = 2 * SheetTable->frameWidth();
+    for (int column = 0; column < SheetTable->columnCount(); ++column) {
+        int widest =
+            SheetTable->header()->fontMetrics().horizontalAdvance(SheetTable->headerItem()->text(column));
+        for (int row = 0; row < SheetTable->topLevelItemCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(SheetTable->topLevelItem(row)->text(column)));
+        SheetTable->header()->resizeSection(column, widest + kCellPadding);
+        width += widest + kCellPadding;
+    }
+    SheetTable->setFixedWidth(width);
+    for (QLabel* label : {ChoiceLabel, ComparisonLabel, AssumptionsLabel, SourcesLabel})
+        label->setFixedWidth(std::max(width, kLeastTextWidth));
 }
 
 // The table as tall as its rows, so that the sheet reads top to bottom; the window as large
 // as the sheet, and where the screen is smaller (a small one, or a large scale), as large as
 // the screen, the sheet then scrolling inside it.
 void ForceSheetWindow::FitRows() {
-    SheetTable->resizeRowsToContents();
-    int height = SheetTable->horizontalHeader()->height() + 2 * SheetTable->frameWidth();
-    for (int row = 0; row < SheetTable->rowCount(); ++row) height += SheetTable->rowHeight(row);
+    SheetTable->doItemsLayout();
+    int height = SheetTable->header()->sizeHint().height() + 2 * SheetTable->frameWidth();
+    for (int row = 0; row < SheetTable->topLevelItemCount(); ++row)
+        height += SheetTable->visualItemRect(SheetTable->topLevelItem(row)).height();
     SheetTable->setFixedHeight(height);
     SheetContents->adjustSize();
     const QMargins margins = SheetLayout->contentsMargins();
@@ -85,22 +94,18 @@ void ForceSheetWindow::FitRows() {
 
 void ForceSheetWindow::CloseButtonClick() { close(); }
 
-void ForceSheetWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+void ForceSheetWindow::PlaceAt(const QPoint& topLeft) {
+    move(topLeft);
+    placed_ = true;
 }
 
-// Placed once, in the middle of the screen, where the user may then move it; later openings
-// keep the place.
+// In the middle of the screen the first time; the user may then move it.
 void ForceSheetWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         CentreOnScreen(this);
         placed_ = true;
     }
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
 }
 
 }  // namespace morx

@@ -1,16 +1,17 @@
 #pragma once
-// ForceSheetWindow: the calculation sheet «Расчет усилия». A window of its own beside the
-// main window, which stays usable; it shows the physics of the fit beside the table's force
+// ForceSheetWindow: the calculation sheet «Расчет усилия». A modeless dialog beside the main
+// window, which stays usable (Esc closes it, and closing ends it, so that no hidden window stays
+// behind for screen readers); it shows the physics of the fit beside the table's force
 // for whatever series, bore and fit the main window holds, and follows every change of them.
 
-#include <QWidget>
+#include <QDialog>
 
 #include "calc/main_state.h"
 #include "ui_force_sheet_window.h"
 
 namespace morx {
 
-class ForceSheetWindow : public QWidget, public Ui::ForceSheetWindow {
+class ForceSheetWindow : public QDialog, public Ui::ForceSheetWindow {
     Q_OBJECT
 
 public:
@@ -18,14 +19,16 @@ public:
 
     // Shows the sheet for the main window's state; the state is only read.
     void Follow(const MainState& state);
+    // Opens the window where an earlier sheet was left, instead of in the middle of the screen.
+    void PlaceAt(const QPoint& topLeft);
 
     void CloseButtonClick();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;  // Esc closes
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FitColumns();
     void FitRows();
     bool placed_ = false;
 };

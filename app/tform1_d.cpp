@@ -242,7 +242,11 @@ void TForm1_d::FindByDesignationClick() {
 
 void TForm1_d::ForceSheetClick() {
     ShowingErrors([this] {
-        if (!forceSheet_) forceSheet_ = new ForceSheetWindow(this);
+        if (!forceSheet_) {
+            forceSheet_ = new ForceSheetWindow(this);
+            if (forceSheetPlace_) forceSheet_->PlaceAt(*forceSheetPlace_);
+            connect(forceSheet_, &QDialog::finished, this, [this] { forceSheetPlace_ = forceSheet_->pos(); });
+        }
         ControlsToState();
         forceSheet_->Follow(state_);
         forceSheet_->show();

@@ -3,9 +3,12 @@
 // routes every event of its table to the command that handles it.
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "calc/main_state.h"
 #include "calc/result_command.h"
@@ -91,8 +94,10 @@ private:
     // The document viewer, built when the first document is shown and reused for every
     // later one; nothing else uses it, so start-up does not build it.
     std::unique_ptr<TForm4> viewer_;
-    // The calculation sheet, built when it is first opened; a child window, gone with this one.
-    ForceSheetWindow* forceSheet_ = nullptr;
+    // The calculation sheet while it is open (it ends itself when closed), and where the user
+    // left the last one, so that the next opens there.
+    QPointer<ForceSheetWindow> forceSheet_;
+    std::optional<QPoint> forceSheetPlace_;
 };
 
 }  // namespace morx

@@ -4,6 +4,7 @@
 #include "app/force_sheet_window.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -54,8 +55,9 @@ ForceSheetWindow* OpenSheetOn(TForm1_d& w, int node, const QString& d) {
 // The sheet's lines as "quantity: value".
 QStringList Lines(const ForceSheetWindow& sheet) {
     QStringList lines;
-    for (int row = 0; row < sheet.SheetTable->rowCount(); ++row)
-        lines << sheet.SheetTable->item(row, 0)->text() + ": " + sheet.SheetTable->item(row, 1)->text();
+    for (int row = 0; row < sheet.SheetTable->topLevelItemCount(); ++row)
+        lines << sheet.SheetTable->topLevelItem(row)->text(0) + ": " +
+                     sheet.SheetTable->topLevelItem(row)->text(1);
     return lines;
 }
 
@@ -84,6 +86,7 @@ void ForceSheetWindowTest::ctrlROpensTheSheetBesideTheUsableWindow() {
     QVERIFY(sheet);
     QVERIFY(sheet->isVisible());
     QCOMPARE(sheet->windowTitle(), QString::fromUtf8("Расчет усилия"));
+    QVERIFY(!sheet->isModal());
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(w.isEnabled());
     QVERIFY(sheet->ChoiceLabel->text().startsWith(QString::fromUtf8("Выберите в каталоге")));
@@ -91,12 +94,15 @@ void ForceSheetWindowTest::ctrlROpensTheSheetBesideTheUsableWindow() {
     ClickNode(w, 10);
     QCOMPARE(w.State().NodeIndex, 10);
     QVERIFY(sheet->SheetTable->isVisibleTo(sheet));
-    // Closed and opened again: the same window, where the user left it.
+    // Closed, it is gone (no hidden window stays for screen readers); opened again, it shows
+    // where the user left it.
     sheet->move(sheet->pos() + QPoint(10, 10));
     const QPoint place = sheet->pos();
+    const QPointer<ForceSheetWindow> closed = sheet;
     QTest::keyClick(sheet, Qt::Key_Escape);
-    QVERIFY(!sheet->isVisible());
-    QCOMPARE(OpenSheet(w), sheet);
+    QTRY_VERIFY(closed.isNull());
+    sheet = OpenSheet(w);
+    QVERIFY(sheet);
     QCOMPARE(sheet->pos(), place);
 }
 
@@ -115,10 +121,11 @@ void ForceSheetWindowTest::sheetOfThe208OnN6() {
         QString::fromUtf8("Отклонения вала n6 (Гп) (ISO 286): +33 / +17 мкм"),
         QString::fromUtf8("Отклонения отверстия, нормальный класс (ISO 492): 0 / −12 мкм"),
         QString::fromUtf8("Натяг: от 17 до 45 мкм"),
-        Local("Натяг за вычетом сглаживания шлифованного вала (2.5 и 1.0 мкм): от 14.5 до 44.0 мкм"),
-        Local("Диаметр дорожки качения внутреннего кольца Di = (4d + D)/5: 48.0 мм"),
-        Local("Давление посадки p = E/2 · Δ/d · (1 − (d/Di)²), E = 208000 МПа: от 11.5 до 35.0 МПа"),
-        Local("Коэффициент трения μ при снятии с цилиндрического вала: 0.18"),
+        Local("Натяг после сглаживания шлифованного вала: от 14.5 до 44.0 мкм (−2.5 и −1.0)"),
+        Local("Дорожка качения кольца Di = (4d + D)/5: 48.0 мм"),
+        QString::fromUtf8("Модуль упругости стали E: 208000 МПа"),
+        Local("Давление посадки p = E/2 · Δ/d · (1 − (d/Di)²): от 11.5 до 35.0 МПа"),
+        Local("Коэффициент трения μ при снятии: 0.18"),
         Local("Усилие по формуле K = μ · p · π · d · B: от 0.48 до 1.45 т"),
         Local("Усилие по таблице программы: 2.600 т"),
         QString::fromUtf8("Необходимый съемник: 3 т"),
@@ -160,10 +167,9 @@ void ForceSheetWindowTest::rollerSeriesShowsTheRestWithoutAFormula() {
     ForceSheetWindow* sheet = OpenSheetOn(w, 38, QStringLiteral("40"));
     QVERIFY(sheet);
     QVERIFY(HasLine(*sheet, QString::fromUtf8("Натяг: от 17 до 45 мкм")));
-    QVERIFY(HasLine(*sheet,
-                    QString::fromUtf8(
-                        "Усилие по формуле: нет: для этого типа подшипника правило диаметра дорожки качения "
-                        "не найдено")));
+    QVERIFY(HasLine(
+        *sheet,
+        QString::fromUtf8("Усилие по формуле: нет: для этого типа не найдено правило дорожки качения")));
     QVERIFY(Lines(*sheet).filter(QString::fromUtf8("Усилие по таблице программы: ")).size() == 1);
     QVERIFY(!sheet->ComparisonLabel->text().isEmpty());
 }
@@ -180,7 +186,8 @@ void ForceSheetWindowTest::everyPartIsNamedAndReachedByTab() {
     QCOMPARE(table->text(QAccessible::Name), QString::fromUtf8("Расчет усилия"));
     QStringList cells;
     Walk(table, [&](QAccessibleInterface* node) {
-        if (node->role() == QAccessible::Cell) cells << node->text(QAccessible::Name);
+        if (node->role() == QAccessible::Cell || node->role() == QAccessible::TreeItem)
+            cells << node->text(QAccessible::Name);
     });
     QVERIFY2(cells.contains(QString::fromUtf8("d×D×B = 40×80×18 мм")), qPrintable(cells.join(" | ")));
     QVERIFY(cells.contains(Local("от 0.48 до 1.45 т")));
@@ -201,8 +208,9 @@ void ForceSheetWindowTest::everyPartIsNamedAndReachedByTab() {
     }
     QCOMPARE(order, (QList<QWidget*>{sheet->ChoiceLabel, sheet->SheetTable, sheet->ComparisonLabel,
                                      sheet->AssumptionsLabel, sheet->SourcesLabel, sheet->CloseButton}));
+    const QPointer<ForceSheetWindow> closing = sheet;
     QTest::keyClick(sheet->CloseButton, Qt::Key_Space);
-    QVERIFY(!sheet->isVisible());
+    QTRY_VERIFY(closing.isNull());
 }
 
 // Whole on the screen, also where the screen is small (at twice the scale the offscreen

@@ -12,13 +12,13 @@ namespace {
 struct WorkedCase {
     const char* bearing;
     double d, D, B;
-    Deviation shaft;     // ISO 286, um
-    int boreLowerUm;     // ISO 492 Normal, upper 0
-    Band interference;   // shaft lower - 0, shaft upper - bore lower
-    Band effective;      // - 2.5, - 1.0
-    double raceway;      // Di
-    Band pressureMPa;    // 104000 * (eff/1000/d) * (1 - (d/Di)^2)
-    Band forceT;         // 0.18 * p * pi * d * B / 9806.65
+    Deviation shaft;    // ISO 286, um
+    int boreLowerUm;    // ISO 492 Normal, upper 0
+    Band interference;  // shaft lower - 0, shaft upper - bore lower
+    Band effective;     // - 2.5, - 1.0
+    double raceway;     // Di
+    Band pressureMPa;   // 104000 * (eff/1000/d) * (1 - (d/Di)^2)
+    Band forceT;        // 0.18 * p * pi * d * B / 9806.65
 };
 
 const WorkedCase kWorkedCases[] = {
@@ -42,7 +42,17 @@ const WorkedCase kWorkedCases[] = {
     // Di = (2000 + 720)/5 = 544, 1 - (500/544)^2 = 0.155223;
     // p = 104000 * 0.0375/500 * 0.155223 = 1.2107, 104000 * 0.124/500 * 0.155223 = 4.0035;
     // K = 0.18 * 1.2107 * pi * 500 * 100 = 34233 N = 3.491 t, 113196 N = 11.543 t.
-    {"500x720x100 n6", 500, 720, 100, {80, 40}, -45, {40, 125}, {37.5, 124}, 544, {1.2107, 4.0035}, {3.4908, 11.5428}},
+    {"500x720x100 n6",
+     500,
+     720,
+     100,
+     {80, 40},
+     -45,
+     {40, 125},
+     {37.5, 124},
+     544,
+     {1.2107, 4.0035},
+     {3.4908, 11.5428}},
 };
 
 TEST(FitForce, WorkedCases) {
@@ -73,9 +83,9 @@ TEST(FitForce, BoreToleranceSteps) {
     const struct {
         double d;
         int lowerUm;
-    } steps[] = {{10, -8}, {18, -8}, {20, -10}, {30, -10}, {35, -12}, {50, -12}, {55, -15},
-                 {120, -20}, {125, -25}, {500, -45}, {505, -50}, {630, -50}, {635, -75},
-                 {800, -75}, {805, -100}, {950, -100}, {995, -100}, {2000, -200}};
+    } steps[] = {{10, -8},   {18, -8},   {20, -10},   {30, -10},   {35, -12},   {50, -12},
+                 {55, -15},  {120, -20}, {125, -25},  {500, -45},  {505, -50},  {630, -50},
+                 {635, -75}, {800, -75}, {805, -100}, {950, -100}, {995, -100}, {2000, -200}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.d);
         const std::optional<Deviation> bore = NormalBoreDeviation(step.d);

@@ -24,9 +24,9 @@ TEST(FitForceSheet, ShaftDeviationsReadFromTheHints) {
         std::int32_t d;
         Fit fit;
         int upper, lower;
-    } cases[] = {{5, Fit::n6, 16, 8},    {30, Fit::n6, 28, 15},  {35, Fit::n6, 33, 17}, {40, Fit::m6, 25, 9},
-                 {40, Fit::k6, 18, 2},   {505, Fit::k6, 44, 0},  {995, Fit::n6, 112, 56},
-                 {995, Fit::m6, 90, 34}};
+    } cases[] = {{5, Fit::n6, 16, 8},     {30, Fit::n6, 28, 15}, {35, Fit::n6, 33, 17},
+                 {40, Fit::m6, 25, 9},    {40, Fit::k6, 18, 2},  {505, Fit::k6, 44, 0},
+                 {995, Fit::n6, 112, 56}, {995, Fit::m6, 90, 34}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.d);
         const auto deviation = ShaftDeviation(c.d, c.fit);
@@ -62,7 +62,7 @@ TEST(FitForceSheet, LightSeries208OnN6) {
 
 // The sheet checks the choice as the Result command does.
 TEST(FitForceSheet, ChoiceChecks) {
-    EXPECT_EQ(BuildFitForceSheet(MainState{}).choice, SheetChoice::NoSeries);  // nothing selected
+    EXPECT_EQ(BuildFitForceSheet(MainState{}).choice, SheetChoice::NoSeries);             // nothing selected
     EXPECT_EQ(BuildFitForceSheet(Choice(5, 40, Fit::n6)).choice, SheetChoice::NoSeries);  // a type node
     EXPECT_EQ(BuildFitForceSheet(Choice(10, 23, Fit::n6)).choice, SheetChoice::InvalidDiameter);
     EXPECT_EQ(BuildFitForceSheet(Choice(10, 225, Fit::n6)).choice, SheetChoice::InvalidDiameter);
@@ -79,7 +79,8 @@ TEST(FitForceSheet, EstimateWhereDimensionsAndRuleAre) {
     int estimated = 0;
     for (const CatalogueNode& node : Catalogue()) {
         if (!node.series) continue;
-        EXPECT_EQ(HasRacewayRule(node.index), (node.index >= 2 && node.index <= 4) || (node.index >= 6 && node.index <= 12))
+        EXPECT_EQ(HasRacewayRule(node.index),
+                  (node.index >= 2 && node.index <= 4) || (node.index >= 6 && node.index <= 12))
             << node.index;
         for (std::int32_t d = node.dMin; d <= node.dMax; d += 5) {
             const FitForceSheet sheet = BuildFitForceSheet(Choice(node.index, d, Fit::m6));
