@@ -32,9 +32,10 @@ DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* paren
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    // The marking as stamped: letters of both alphabets, digits and what stands between the parts.
+    // The marking as stamped: letters of both alphabets, digits and what stands between the parts;
+    // or the sizes measured on the rings, with decimal commas and "×" or "*" between them.
     DesignationEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9A-Za-zА-Яа-яЁё /.+\\-]*")), DesignationEdit));
+        QRegularExpression(QStringLiteral("[0-9A-Za-zА-Яа-яЁё /.,×*+\\-]*")), DesignationEdit));
     MatchList->setModel(&matches_);
     MatchList->setItemDelegate(new DesignationMatchDelegate(MatchList));
     MatchList->header()->setSectionsMovable(false);

@@ -213,9 +213,11 @@ in steps of 5 mm.
   --separator C      the decimal separator of the output and of --series: one printable
                      character, not a blank, a digit, a sign or a letter
                      (default: the locale's, from LC_NUMERIC)
-  --designations     adds the columns designations and gost (the designation line and its hint)
-                     and iso (the ISO analogue of each designation of the line, in its order,
-                     "-" for one without)
+  --designations     adds the columns designations and gost (the designation line and its hint),
+                     iso (the ISO analogue of each designation of the line, in its order,
+                     "-" for one without) and dimensions (d×D×B of each designation of the line,
+                     d×D×T for a tapered roller bearing, in its order, "-" where no source
+                     settles them)
   --chart FILE.pdf   draws the wall chart instead of printing the table: one A4 landscape page
                      per series with the dismounting force of the three fits against d, the
                      capacities of the puller series, the puller for each diameter and fit,
@@ -238,17 +240,26 @@ in steps of 5 mm.
                      its type's raceway rule are unknown
   --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated;
                      exit code 1 and nothing printed when there are no deviations for D
-  --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO:
+  --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO, or
+                     by its measured sizes:
                      a GOST marking with its class and suffixes ("6-180206", "76-7208А",
                      "180206К1С9"), or an ISO designation with makers' suffixes ("6305-2RS1",
                      "6204-2Z", "NU 208 ECP"); blanks, "-", "." and "/" may stand between the
                      parts ("20979/950" finds "20979 / 950"), at most 32 characters. Prints the
                      columns designation, node, d, type, series, gost, in_range (1 when the
-                     series has data for d), iso (the ISO analogue), read_as (gost or iso) and
-                     set_aside (what the reading set aside: class, suffixes, seals) of every
+                     series has data for d), iso (the ISO analogue), read_as (gost, iso or
+                     size), set_aside (what the reading set aside: class, suffixes, seals) of every
                      bearing the marking names, the GOST reading first, then of those that begin
-                     with it. Exit code 0 when something was found, 1 when not, 2 when TEXT
-                     reads as no marking
+                     with it, and the columns D, B and T (the outside diameter, the width and
+                     the total width of a tapered roller bearing, empty where there is none).
+                     TEXT may also be the sizes measured on a worn ring, d×D×B or d×D (T for a
+                     tapered roller bearing), with "×", "x", "X", Cyrillic "х", "Х" or "*"
+                     between the numbers and a point or a comma in decimals: "40×80×18",
+                     "40 x 80 x 18", "40,1х79,9х18", "40*80" ("6 205" stays a marking). Every
+                     number matches within 0.5 mm; exact matches first, then by the largest
+                     deviation; read_as is then size and set_aside the deviation ("D −0,1").
+                     Exit code 0 when something was found, 1 when not, 2 when TEXT reads as no
+                     marking and no size
   --help             prints this text
   --version          prints the program's version
 

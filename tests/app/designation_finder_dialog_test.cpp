@@ -26,6 +26,7 @@ constexpr int kIso = DesignationMatchModel::IsoColumn;
 constexpr int kRead = DesignationMatchModel::ReadColumn;
 constexpr int kBearing = DesignationMatchModel::BearingColumn;
 constexpr int kBore = DesignationMatchModel::DiameterColumn;
+constexpr int kSize = DesignationMatchModel::SizeColumn;
 
 // A shown dialog, active, with the focus where it puts it.
 struct Finder {
@@ -98,6 +99,7 @@ private slots:
     void everyTextFits();
     void rowsAreDrawnAsTheyRead();
     void everyDesignationListsItsOwnBearingFirst();
+    void findsABearingByItsMeasuredSize();
 };
 
 void DesignationFinderDialogTest::opensWithTheEditFocusedAndNamed() {
@@ -143,8 +145,9 @@ void DesignationFinderDialogTest::listFollowsEveryKeystroke() {
 
 void DesignationFinderDialogTest::editTakesTheMarkingAsStamped() {
     Finder f;
-    f.Type("7a2-0.8,мм;+_Ё");  // letters of both alphabets, digits, "-", ".", "/", "+": no ",", ";", "_"
-    QCOMPARE(f.dialog->DesignationEdit->text(), QString::fromUtf8("7a2-0.8мм+Ё"));
+    // letters of both alphabets, digits, "-", ".", "/", "+", and for sizes ",", "×", "*": no ";", "_"
+    f.Type("7a2-0.8,мм;+_Ё×*");
+    QCOMPARE(f.dialog->DesignationEdit->text(), QString::fromUtf8("7a2-0.8,мм+Ё×*"));
     f.Clear();
     f.Type(QString(40, QLatin1Char('1')));
     QCOMPARE(f.dialog->DesignationEdit->text(), QString(32, QLatin1Char('1')));
@@ -379,6 +382,38 @@ void DesignationFinderDialogTest::everyDesignationListsItsOwnBearingFirst() {
 }
 
 // The reading of each row: the system, what it set aside, the analogue of the other system.
+// A worn ring measured with a caliper: its sizes lead to the catalogue bearing in a few keys.
+void DesignationFinderDialogTest::findsABearingByItsMeasuredSize() {
+    Finder f;
+    QCOMPARE(f.Rows()->headerData(kSize, Qt::Horizontal).toString(), QString::fromUtf8("Размеры, мм"));
+    f.Type(QString::fromUtf8("40×80×18"));
+    QCOMPARE(f.Highlighted(), QStringLiteral("208"));
+    QCOMPARE(f.Cell(0, kSize), QString::fromUtf8("40×80×18"));
+    QCOMPARE(f.Cell(0, kRead), QString::fromUtf8("по размерам"));
+    f.Clear();
+    f.Type(QString::fromUtf8("40,1х79,9х18"));  // Cyrillic х, decimal commas, a little off
+    QCOMPARE(f.Highlighted(), QStringLiteral("208"));
+    QCOMPARE(f.Cell(0, kRead), QString::fromUtf8("по размерам, d +0,1, D −0,1"));
+    f.Clear();
+    f.Type(QString::fromUtf8("40x80x19,75"));  // a tapered roller bearing is measured by T
+    QCOMPARE(f.Highlighted(), QStringLiteral("7208"));
+    QCOMPARE(f.Cell(0, kSize), QString::fromUtf8("40×80×19,75"));
+    f.Key(Qt::Key_Return);  // chosen as a row found by its marking: series and d
+    QVERIFY(f.dialog->Chosen());
+    QCOMPARE(f.dialog->Chosen()->node, 56);
+    QCOMPARE(f.dialog->Chosen()->d, 40);
+
+    Finder none;
+    none.Type(QString::fromUtf8("25×80×25"));
+    QCOMPARE(none.Rows()->rowCount(), 0);
+    QCOMPARE(none.dialog->NotFoundLabel->text(),
+             QString::fromUtf8("Подшипник не найден: нет подшипника каталога с такими размерами; "
+                               "ближайший: 405 (25×80×21)"));
+    none.Clear();
+    none.Type(QStringLiteral("206"));  // a row found by its marking shows its sizes too
+    QCOMPARE(none.Cell(0, kSize), QString::fromUtf8("30×62×16"));
+}
+
 void DesignationFinderDialogTest::rowsSayHowTheMarkingWasRead() {
     Finder f;
     f.Type("6-180206");

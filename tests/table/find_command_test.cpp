@@ -144,6 +144,35 @@ TEST(FindCommand, ExactFirstThenPrefixesInCatalogueOrder) {
     }
 }
 
+// Measured sizes find the bearings of those sizes, read as size, with the deviation set aside;
+// D, B and T with the decimal separator in force.
+TEST(FindCommand, FindsBearingsByTheirMeasuredSize) {
+    auto run = RunTable({"--find", "40×80×18"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto rows = TsvRows(run.out);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (Row{"208", "10", "40", "Радиальные однорядные", "Легкая серия диаметров 2, ширин 0",
+                            "ГОСТ  8338-75", "1", "6208", "size", "", "80", "18", ""}));
+    run = RunTable({"--find", "40x80x19,75", "--separator", ","});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    rows = TsvRows(run.out);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], "7208");
+    EXPECT_EQ(rows[1][8], "size");
+    EXPECT_EQ((Row{rows[1][10], rows[1][12]}), (Row{"80", "19,75"}));
+    run = RunTable({"--find", "50,2 * 109,8 * 27"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    rows = TsvRows(run.out);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ((Row{rows[1][0], rows[1][8], rows[1][9]}), (Row{"310", "size", "d +0,2, D −0,2"}));
+    // Sizes that no bearing has: the header alone and exit code 1; "6 205" stays a marking.
+    run = RunTable({"--find", "25x80x25"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(TsvRows(run.out), std::vector<Row>{kHeader});
+    EXPECT_NE(RunTable({"--find", "6 205"}).exitCode, 2);
+    EXPECT_EQ(RunTable({"--find", "40×"}).exitCode, 2);
+}
+
 TEST(FindCommand, NothingFoundPrintsTheHeaderAndExitsWithOne) {
     for (const std::string& text :
          std::vector<std::string>{"9999", "20979 / 951", "0/", std::string(32, '2')}) {
