@@ -16,7 +16,8 @@ namespace {
 
 // "+0,033" -> 33: a sign, a whole millimetre, a comma and three decimals, as the table writes them.
 int Micrometres(std::string_view text) {
-    const int magnitude = (text[1] - '0') * 1000 + (text[3] - '0') * 100 + (text[4] - '0') * 10 + (text[5] - '0');
+    const int magnitude =
+        (text[1] - '0') * 1000 + (text[3] - '0') * 100 + (text[4] - '0') * 10 + (text[5] - '0');
     return text[0] == '-' ? -magnitude : magnitude;
 }
 

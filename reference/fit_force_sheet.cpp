@@ -56,10 +56,13 @@ FitForceSheet BuildFitForceSheet(const MainState& state) {
     const std::string code = BoreCode(sheet.d);
     for (const DesignationRule& rule : entry->rules) {
         if (!rule.diameters.Contains(sheet.d)) continue;
-        SheetBearing bearing{std::string(rule.prefix) + code, FindBoundaryDimensions(rule.prefix, sheet.d), {}};
+        SheetBearing bearing{
+            std::string(rule.prefix) + code, FindBoundaryDimensions(rule.prefix, sheet.d), {}};
         if (bearing.dimensions && sheet.racewayRule && sheet.shaft) {
-            const double raceway = fitforce::DeepGrooveBallRacewayDiameter(bearing.dimensions->d, bearing.dimensions->D);
-            bearing.estimate = fitforce::EstimateFitForce(bearing.dimensions->d, bearing.dimensions->B, raceway, *sheet.shaft);
+            const double raceway =
+                fitforce::DeepGrooveBallRacewayDiameter(bearing.dimensions->d, bearing.dimensions->D);
+            bearing.estimate = fitforce::EstimateFitForce(bearing.dimensions->d, bearing.dimensions->B,
+                                                          raceway, *sheet.shaft);
         }
         sheet.bearings.push_back(std::move(bearing));
     }
