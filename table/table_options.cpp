@@ -102,6 +102,9 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         } else if (arg == "--values") {
             if (options.values) throw UsageError("--values: given twice");
             options.values = true;
+        } else if (arg == "--formula") {
+            if (options.formula) throw UsageError("--formula: given twice");
+            options.formula = true;
         } else if (arg == "--node") {
             value(nodeText);
         } else if (arg == "--series") {
@@ -125,6 +128,8 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
     }
     if (options.help || options.version) return options;
     if (options.prefix && !options.findText) throw UsageError("--prefix: only with --find");
+    if (options.formula && !options.values)
+        throw UsageError("--formula: adds columns to --values; give --values");
     if (options.findText) {
         const bool others = options.all || options.designations || nodeText || seriesText || hintsText ||
                             options.diameterText || options.chartFile || options.values;
@@ -193,7 +198,7 @@ std::string Usage() {
     return R"(usage: morx-table (--all | --node N) [--series "LIST"] [--separator C] [--designations]
        morx-table --node N --d TEXT [--series "LIST"] [--separator C] [--designations]
        morx-table --chart FILE.pdf (--all | --node N) [--series "LIST"] [--separator C]
-       morx-table --values (--all | --node N) [--series "LIST"] [--separator C]
+       morx-table --values (--all | --node N) [--series "LIST"] [--separator C] [--formula]
        morx-table --hints D
        morx-table --find TEXT [--prefix] [--separator C]
        morx-table --help | --version
@@ -220,7 +225,8 @@ in steps of 5 mm.
   --chart FILE.pdf   draws the wall chart instead of printing the table: one A4 landscape page
                      per series with the dismounting force of the three fits against d, the
                      capacities of the puller series, the puller for each diameter and fit,
-                     and the designations of the bores; FILE.pdf "-" writes the PDF to
+                     and the designations of the bores, and beside each fit's line the band of
+                     the --formula estimate where it is known; FILE.pdf "-" writes the PDF to
                      standard output
   --values           prints the results as numbers instead of sentences, for a spreadsheet or
                      a script: the columns node, type, series (the captions of the bearing type
@@ -229,6 +235,13 @@ in steps of 5 mm.
                      the needed puller in tonnes, "hydraulic" where only pressing off
                      hydraulically will do; empty where no puller is determined). Numbers always
                      have a point; --separator then only says how --series is written
+  --formula          with --values: adds the columns D and B (of the first bearing of the
+                     designation line whose dimensions are known), interference_min_um and
+                     interference_max_um (the interference of the fit, shaft ISO 286 against
+                     a Normal class bore, um) and force_formula_min_t and force_formula_max_t
+                     (the press-off force of that interference on a solid steel shaft,
+                     mu * p * pi * d * B, in tonnes); empty where the bearing's dimensions or
+                     its type's raceway rule are unknown
   --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated;
                      exit code 1 and nothing printed when there are no deviations for D
   --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO, or

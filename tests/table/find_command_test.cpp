@@ -77,15 +77,14 @@ TEST(FindCommand, PrintsTheMatchesWithTheirSeries) {
     // With --prefix, the angular contact bearings that only begin with it follow, as prefix rows.
     run = RunTable({"--find", "7208", "--prefix"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(
-        TsvRows(run.out),
-        (std::vector<Row>{kHeader,
-                          gostRow,
-                          {"36208", "20", "40", "Радиально-упорные однорядные со скосом на одном из колец",
-                           "Легкая серия", "ГОСТ  831-75", "1", "7208C (аналог)", "prefix", "", "80", "18", ""},
-                          {"46208", "20", "40", "Радиально-упорные однорядные со скосом на одном из колец",
-                           "Легкая серия", "ГОСТ  831-75", "1", "7208AC (аналог)", "prefix", "", "80", "18",
-                           ""}}));
+    EXPECT_EQ(TsvRows(run.out),
+              (std::vector<Row>{
+                  kHeader,
+                  gostRow,
+                  {"36208", "20", "40", "Радиально-упорные однорядные со скосом на одном из колец",
+                   "Легкая серия", "ГОСТ  831-75", "1", "7208C (аналог)", "prefix", "", "80", "18", ""},
+                  {"46208", "20", "40", "Радиально-упорные однорядные со скосом на одном из колец",
+                   "Легкая серия", "ГОСТ  831-75", "1", "7208AC (аналог)", "prefix", "", "80", "18", ""}}));
 }
 
 // A text that no catalogue bearing reads as finds nothing, whatever begins with it; --prefix
