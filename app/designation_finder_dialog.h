@@ -32,11 +32,14 @@ public:
     void MatchListDblClick(const QModelIndex& index);
 
 protected:
-    // Up and Down move the highlight over the rows that can be chosen, Enter chooses, Esc
-    // closes; the edit keeps the focus all the while.
+    // Up and Down, PageUp and PageDown, Home and End move the highlight over the rows that can
+    // be chosen, Enter chooses, Esc closes; the edit keeps the focus all the while.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int RowForKey(int key) const;
+    bool MovesHighlight(const QKeyEvent* event);  // false: not a key that moves the highlight
     void Highlight(int row, QAbstractItemView::ScrollHint scroll);
     void Choose(int row);
     void FitColumns();

@@ -29,7 +29,10 @@ struct Opening {
 
 // Records what a label hands to the desktop, and the colour it shows at that moment.
 void RecordOpenings(TLLabel& label, QList<Opening>& openings) {
-    label.setOpener([&label, &openings](const QUrl& url) { openings.append({url, label.FontColor()}); });
+    label.setOpener([&label, &openings](const QUrl& url) {
+        openings.append({url, label.FontColor()});
+        return true;
+    });
 }
 
 const QColor kPurple(128, 0, 128);
@@ -146,7 +149,7 @@ void TestAbout::linkCopyMenu() {
                                  label.mapToGlobal(label.rect().center()));
     QApplication::sendEvent(&label, &rightClick);
 
-    QCOMPARE(items, QStringList{"Copy"});
+    QCOMPARE(items, QStringList{QString::fromUtf8("Копировать")});
     // The bare address, not the mailto: target.
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("info@morx.example"));
 }
