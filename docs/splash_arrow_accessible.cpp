@@ -19,7 +19,7 @@ void SplashArrowAccessible::doAction(const QString& actionName) {
 }
 
 QStringList SplashArrowAccessible::keyBindingsForAction(const QString& actionName) const {
-    if (actionName == pressAction()) return {key_, QStringLiteral("Space")};
+    if (actionName == pressAction()) return {key_};
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 

@@ -70,7 +70,7 @@ QAccessibleInterface* SplashArrowFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
-// The arrow that has the focus is underlined: there the keyboard's Space presses.
+// The arrow that has the focus is underlined, where a screen reader's press action goes too.
 void ShowFocus(QLabel* arrow, bool focused) {
     QFont font = arrow->font();
     font.setUnderline(focused);
@@ -117,7 +117,8 @@ TForm3_d::TForm3_d(RandomSource random, QWidget* parent) : QDialog(parent), rand
     CentreOnScreen(this);
     for (QLabel* arrow : {Label5, Label6}) {
         arrow->installEventFilter(this);
-        arrow->setFocusPolicy(Qt::StrongFocus);  // Tab goes from one to the other
+        arrow->setFocusPolicy(
+            Qt::StrongFocus);  // Tab goes from one to the other; Enter and Esc stay as they are
     }
     setTabOrder(Label5, Label6);
     Label5->setFocus();
@@ -191,11 +192,7 @@ void TForm3_d::keyPressEvent(QKeyEvent* event) {
     // Every typed character goes to the key handler alone: the dialog's own Esc handling would
     // close the splash without the exit flag, which would start the program instead of leaving it.
     const QString text = event->text();
-    if (text == QStringLiteral(" ") && (Label5->hasFocus() || Label6->hasFocus())) {
-        Label5->hasFocus() ? Label5Click() : Label6Click();  // Space presses the focused arrow
-    } else if (text.size() == 1) {
-        FormKeyPress(text.front());
-    }
+    if (text.size() == 1) FormKeyPress(text.front());
     event->accept();
 }
 
