@@ -1,5 +1,6 @@
 #include "app/column_fit.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QTreeView>
@@ -31,16 +32,34 @@ std::vector<int> FitWidths(const std::vector<int>& natural, int room) {
     return widths;
 }
 
-ColumnFit::ColumnFit(QTreeView* view, std::vector<int> natural)
-    : QObject(view), view_(view), natural_(std::move(natural)) {
+ColumnFit::ColumnFit(QTreeView* view, std::vector<int> natural, Shown shown)
+    : QObject(view), view_(view), natural_(std::move(natural)), shown_(std::move(shown)) {
     view_->header()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->header()->setTextElideMode(Qt::ElideRight);  // a heading cut short as the cells are
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->viewport()->installEventFilter(this);
+    connect(view_->model(), &QAbstractItemModel::modelReset, this, &ColumnFit::Apply);
     Apply();
 }
 
 void ColumnFit::Apply() {
-    const std::vector<int> widths = FitWidths(natural_, view_->viewport()->width());
+    const int room = view_->viewport()->width();
+    std::vector<int> widths = natural_;
+    if (std::accumulate(natural_.begin(), natural_.end(), 0) > room) {
+        widths = shown_();
+        for (std::size_t column = 0; column < widths.size(); ++column)
+            widths[column] = std::min(widths[column], natural_[column]);
+        const int left = room - std::accumulate(widths.begin(), widths.end(), 0);
+        if (left < 0) {
+            widths = FitWidths(widths, room);
+        } else {  // what is left goes to the columns short of their widest, the shortest first
+            std::vector<int> shortOf(widths.size());
+            for (std::size_t column = 0; column < widths.size(); ++column)
+                shortOf[column] = natural_[column] - widths[column];
+            const std::vector<int> more = FitWidths(shortOf, left);
+            for (std::size_t column = 0; column < widths.size(); ++column) widths[column] += more[column];
+        }
+    }
     for (int column = 0; column < static_cast<int>(widths.size()); ++column)
         view_->header()->resizeSection(column, widths[column]);
 }

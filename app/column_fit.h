@@ -1,10 +1,13 @@
 #pragma once
-// Columns that share the width of their list: each as wide as its widest text while the room
-// allows; in less room the widest columns give way first, down to one common width, so the
-// narrow columns keep their whole text and the long ones are cut short with "…". No column
-// ever lies beyond the list's right edge, where only a scroll bar that no key moves reaches.
+// Columns that share the width of their list: each as wide as the widest text it can ever
+// hold while the room allows, so that the list keeps its layout as the rows change. In less
+// room each column first takes what its rows show now (a column of short texts gives its
+// room to the long ones), and where that is still too wide the widest columns give way,
+// down to one common width, and cut their texts short with "…". No column ever lies beyond
+// the list's right edge, where only a scroll bar that no key moves reaches.
 
 #include <QObject>
+#include <functional>
 #include <vector>
 
 class QTreeView;
@@ -17,10 +20,14 @@ namespace morx {
 // the cut columns).
 std::vector<int> FitWidths(const std::vector<int>& natural, int room);
 
-// Keeps a list's columns fitted to its viewport as the list is resized.
+// Keeps a list's columns fitted to its viewport as the list is resized and its rows change.
 class ColumnFit : public QObject {
 public:
-    ColumnFit(QTreeView* view, std::vector<int> natural);
+    // The widths the columns' texts take in the rows shown now.
+    using Shown = std::function<std::vector<int>()>;
+
+    // `natural`: the widest each column can ever be; `shown` is asked only in less room.
+    ColumnFit(QTreeView* view, std::vector<int> natural, Shown shown);
 
     void Apply();
 
@@ -30,6 +37,7 @@ protected:
 private:
     QTreeView* view_;
     std::vector<int> natural_;
+    Shown shown_;
 };
 
 }  // namespace morx

@@ -93,7 +93,7 @@ void DesignationFinderDialog::FitColumns() {
     std::vector<int> natural;
     for (int width : widths) natural.push_back(width + kCellPadding);
     const int total = std::accumulate(natural.begin(), natural.end(), 0);
-    new ColumnFit(MatchList, std::move(natural));
+    new ColumnFit(MatchList, std::move(natural), [this] { return ShownWidths(); });
     const int frame = 2 * MatchList->frameWidth();
     matches_.SetMatches({{"7208", 56, 40, true}});  // a two-line row to measure
     rowHeight_ = MatchList->sizeHintForRow(0);
@@ -101,6 +101,33 @@ void DesignationFinderDialog::FitColumns() {
     matches_.SetRowHeight(rowHeight_);
     MatchList->setFixedSize(total + frame + MatchList->verticalScrollBar()->sizeHint().width(),
                             MatchList->header()->sizeHint().height() + kVisibleRows * rowHeight_ + frame);
+}
+
+// The width each column's texts take in the rows found now, its heading's at the least.
+std::vector<int> DesignationFinderDialog::ShownWidths() {
+    using Column = DesignationMatchModel::Column;
+    const QFontMetrics metrics = MatchList->fontMetrics();
+    const QFontMetrics headerMetrics = MatchList->header()->fontMetrics();
+    const auto width = [&](const QString& text) {  // the few thousand texts a list holds, measured once
+        auto found = textWidths_.constFind(text);
+        if (found == textWidths_.constEnd()) {
+            int widest = 0;
+            for (const QString& line : text.split(u'\n'))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            found = textWidths_.insert(text, widest);
+        }
+        return found.value();
+    };
+    std::vector<int> widths;
+    for (int column = 0; column < Column::ColumnCount; ++column) {
+        int widest = headerMetrics.horizontalAdvance(
+            matches_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (int row = 0; row < matches_.rowCount(); ++row)
+            widest =
+                std::max(widest, width(DesignationMatchModel::CellText(matches_.Match(row), Column(column))));
+        widths.push_back(widest + kCellPadding);
+    }
+    return widths;
 }
 
 // As large as the list's columns and rows want, but never larger than the screen it opens on:

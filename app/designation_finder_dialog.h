@@ -5,7 +5,9 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QHash>
 #include <optional>
+#include <vector>
 
 #include "app/designation_match_model.h"
 #include "ui_designation_finder_dialog.h"
@@ -43,12 +45,14 @@ private:
     void Highlight(int row, QAbstractItemView::ScrollHint scroll);
     void Choose(int row);
     void FitColumns();
+    std::vector<int> ShownWidths();
     void FitScreen();
 
     DesignationMatchModel matches_;
     HintSwitch* hints_;
     std::optional<DesignationMatch> chosen_;
     int rowHeight_ = 0;
+    QHash<QString, int> textWidths_;  // the widths of the cells' texts met so far
 };
 
 }  // namespace morx
