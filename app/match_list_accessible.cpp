@@ -8,17 +8,11 @@
 namespace morx {
 namespace {
 
-class MatchCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// What a cell and a heading share: a leaf of the list, read-only, with no object of its own.
+class MatchListPart : public QAccessibleInterface {
 public:
-    MatchCellAccessible(MatchListAccessible* list, int row, int column)
-        : list_(list), row_(row), column_(column) {}
+    explicit MatchListPart(MatchListAccessible* list) : list_(list) {}
 
-    QModelIndex Index() const {
-        QTreeView* view = list_->View();
-        return view && view->model() ? view->model()->index(row_, column_) : QModelIndex();
-    }
-
-    bool isValid() const override { return Index().isValid(); }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return list_; }
@@ -26,8 +20,24 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
-    QAccessible::Role role() const override { return QAccessible::Cell; }
     QWindow* window() const override { return list_->window(); }
+
+protected:
+    MatchListAccessible* list_;
+};
+
+class MatchCellAccessible : public MatchListPart, public QAccessibleTableCellInterface {
+public:
+    MatchCellAccessible(MatchListAccessible* list, int row, int column)
+        : MatchListPart(list), row_(row), column_(column) {}
+
+    QModelIndex Index() const {
+        QTreeView* view = list_->View();
+        return view && view->model() ? view->model()->index(row_, column_) : QModelIndex();
+    }
+
+    bool isValid() const override { return Index().isValid(); }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QString text(QAccessible::Text kind) const override {
         const QModelIndex index = Index();
@@ -82,25 +92,16 @@ public:
     QAccessibleInterface* table() const override { return list_; }
 
 private:
-    MatchListAccessible* list_;
     int row_, column_;
 };
 
 // A column's heading, as the toolkit's own tree views report theirs: the first row of children.
-class MatchHeaderAccessible : public QAccessibleInterface {
+class MatchHeaderAccessible : public MatchListPart {
 public:
-    MatchHeaderAccessible(MatchListAccessible* list, int column) : list_(list), column_(column) {}
+    MatchHeaderAccessible(MatchListAccessible* list, int column) : MatchListPart(list), column_(column) {}
 
     bool isValid() const override { return column_ < list_->columnCount(); }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return list_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
-    QWindow* window() const override { return list_->window(); }
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name ? list_->columnDescription(column_) : QString();
     }
@@ -121,7 +122,6 @@ public:
     }
 
 private:
-    MatchListAccessible* list_;
     int column_;
 };
 

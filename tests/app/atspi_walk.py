@@ -195,6 +195,18 @@ def focused(node):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
+def tab_to(node, what):
+    """Tab round the window until the node has the focus; False (a problem) if it never does."""
+    for _ in range(8):
+        if focused(node):
+            return True
+        keys("Tab")
+    if focused(node):
+        return True
+    problem(f"Tab never reaches {what}")
+    return False
+
+
 def find(root, role_name, name=None):
     for node, _ in walk(root):
         if role(node) == role_name and (name is None or node.name == name):
@@ -397,12 +409,7 @@ def diameter_section(app, main_window):
     actions step as the arrows do; the result and the Result command's errors spoken.
     """
     field = find(main_window, "spin button", "Диаметр")
-    for _ in range(8):  # Tab round the window until the field has the focus
-        if focused(field):
-            break
-        keys("Tab")
-    if not focused(field):
-        problem("Tab never reaches the diameter field")
+    if not tab_to(field, "the diameter field"):
         return
     value = field.queryValue()
     text = field.queryText()
@@ -476,12 +483,7 @@ def popup_section(app, main_window):
     Down focuses the first item, and an item's action runs it and closes it.
     """
     tree = find(main_window, "tree", "Каталог подшипников")
-    for _ in range(8):  # Tab round the window until the tree has the focus
-        if focused(tree):
-            break
-        keys("Tab")
-    if not focused(tree):
-        problem("Tab never reaches the tree")
+    tab_to(tree, "the tree")
     header = find(tree, "table column header")
     if header is not None and header.name != "Каталог подшипников":
         problem(f"the tree's header is named '{header.name}'")
