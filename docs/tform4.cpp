@@ -96,6 +96,10 @@ TForm4::TForm4(QWidget* parent)
     addAction(N3);
     addAction(nextPart);
     addAction(previousPart);
+    auto* closeKey = new QAction(this);  // Esc closes the viewer as its close box does
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
     connect(nextPart, &QAction::triggered, this, [this] { ShowPart(part_ + 1); });
     connect(previousPart, &QAction::triggered, this, [this] { ShowPart(part_ - 1); });
     ShowPartControls();

@@ -134,6 +134,7 @@ private slots:
     void unreadableDocumentLeavesEverythingAsItWas_data();
     void unreadableDocumentLeavesEverythingAsItWas();
     void documentCannotBeEdited();
+    void escapeClosesTheViewer();
     void documentKeepsFallbackFaces();
     void shippedTablesKeepTheirColumns_data();
     void shippedTablesKeepTheirColumns();
@@ -167,6 +168,21 @@ void TestViewer::cleanup() {
 
 // The program's font asks for no fallback faces; a document's text still gets them: a
 // character its font lacks (a snowman, not in Liberation Sans) comes from another face.
+// Esc closes the viewer wherever its focus is, and the main window takes the keys again.
+void TestViewer::escapeClosesTheViewer() {
+    Write("Help.rtf", Rtf({kHelpText, "F1"}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer_.get()));
+    viewer_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : viewer_.get(),
+                    Qt::Key_Escape);
+    QVERIFY(!viewer_->isVisible());
+    QVERIFY(main.window.isEnabled());
+    QCOMPARE(PlainText(*viewer_), kHelpText + "\nF1");  // hidden as by its close box, not emptied
+}
+
 void TestViewer::documentKeepsFallbackFaces() {
 #ifdef _WIN32
     QSKIP("the offscreen platform on Windows reads one font folder and knows no fallback faces");
