@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <stdexcept>
 
+#include "docs/printed_pages.h"
 #include "files/regular_file_read.h"
 #include "resources/font_substitutions.h"
 #include "resources/handler_edge.h"
@@ -271,12 +272,7 @@ void TForm4::ShowFailure(const QString& text) {
 
 void TForm4::PrintDocument(QPrinter& target) {
     target.setDocName(QString::fromUtf8(kPrintJobTitle));
-    // A copy laid out on the printer and paginated to its printable area fills each page to the
-    // edges of that area; the toolkit's own pagination would add margins and page numbers.
-    const std::unique_ptr<QTextDocument> pages(RichEdit1->document()->clone());
-    pages->documentLayout()->setPaintDevice(&target);
-    pages->setPageSize(QSizeF(target.width(), target.height()));
-    pages->print(&target);
+    PrintAsShown(*RichEdit1->document(), target);
     // The toolkit drops a failed job silently; the user has to hear of it.
     if (target.printerState() == QPrinter::Error) throw std::runtime_error("Не удалось напечатать документ");
 }

@@ -46,8 +46,9 @@ public:
     qsizetype CurrentPart() const { return part_; }
     void ShowPart(qsizetype part);
 
-    // Prints the document shown (of a long document, the part shown) on the printer, page by page over its
-    // printable area; throws std::runtime_error when the printer fails the job.
+    // Prints the document shown (of a long document, the part shown) on the printer as it shows,
+    // page by page inside the document's page margins; throws std::runtime_error when the
+    // printer fails the job.
     void PrintDocument(QPrinter& printer);
 
     QMenu* PopupMenu1;  // the document's right-button menu: N1, the separator N2, N3

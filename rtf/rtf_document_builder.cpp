@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "rtf/rtf_units.h"
+
 namespace morx {
 namespace {
 
@@ -24,23 +26,6 @@ constexpr qsizetype kMostPictureBytes = 256 * 1024 * 1024;
 constexpr qsizetype kMostNoteCharacters = 1024 * 1024;
 
 bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == QChar::LineSeparator; }
-
-// Qt lays documents out in pixels at 96 per inch; RTF measures in twips, 1440 per inch.
-qreal TwipsToPixels(int twips) { return twips / 15.0; }
-
-Qt::Alignment ToQt(RtfAlignment alignment) {
-    switch (alignment) {
-        case RtfAlignment::Centre:
-            return Qt::AlignHCenter;
-        case RtfAlignment::Right:
-            return Qt::AlignRight;
-        case RtfAlignment::Justify:
-            return Qt::AlignJustify;
-        case RtfAlignment::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
 
 QTextOption::TabType ToQt(RtfTabKind kind) {
     switch (kind) {
@@ -78,7 +63,7 @@ QList<QTextOption::Tab> TabStops(const RtfParagraphState& p, QChar decimalSepara
 
 QTextBlockFormat BlockFormat(const RtfParagraphState& p, QChar decimalSeparator) {
     QTextBlockFormat f;
-    f.setAlignment(ToQt(p.alignment));
+    f.setAlignment(ToQtAlignment(p.alignment));
     f.setLeftMargin(TwipsToPixels(p.leftTwips));
     f.setRightMargin(TwipsToPixels(p.rightTwips));
     f.setTextIndent(TwipsToPixels(p.firstLineTwips));
@@ -129,6 +114,12 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, qsizetype firstB
     : document_(&document), cursor_(&document), firstBlock_(firstBlock), endBlock_(endBlock) {
     cursor_.movePosition(QTextCursor::End);
     if (firstBlock_ == 0) paragraphStart_ = cursor_.block().position();
+    SetRtfPageMargins(document, pageMargins_);
+}
+
+void RtfDocumentBuilder::SetPageMargin(RtfSide side, int twips) {
+    pageMargins_[side] = twips;
+    if (document_) SetRtfPageMargins(*document_, pageMargins_);
 }
 
 RtfDocumentBuilder::RtfDocumentBuilder(RtfPartPlanner& planner) : planner_(&planner) {}

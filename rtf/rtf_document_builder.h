@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include "rtf/rtf_page_margins.h"
 #include "rtf/rtf_parts.h"
 #include "rtf/rtf_picture.h"
 #include "rtf/rtf_state.h"
@@ -39,6 +40,8 @@ public:
     void AddColour(const QColor& colour);
     // The character a decimal tab stop lines numbers up on.
     void SetDecimalSeparator(QChar separator) { decimalSeparator_ = separator; }
+    // Keeps the page's margin on one side with the document, for printing.
+    void SetPageMargin(RtfSide side, int twips);
     // The hyperlink's number for RtfCharState::link.
     int AddLink(const QString& target);
 
@@ -106,6 +109,7 @@ private:
     QList<QColor> colours_;
     QHash<RtfCharState, QTextCharFormat> formats_;
     QChar decimalSeparator_ = u'.';
+    RtfPageMargins pageMargins_ = kDefaultPageMargins;
     QStringList links_;
     QHash<QString, int> linkNumbers_;
 

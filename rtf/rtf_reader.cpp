@@ -691,7 +691,7 @@ private:
                 Set(Property::Italic, on);
                 break;
             case RtfWord::Underline:
-                Set(Property::Underline, on ? static_cast<RtfUnderline>(info.detail) : RtfUnderline::None);
+                Set(Property::Underline, on ? info.DetailAs<RtfUnderline>() : RtfUnderline::None);
                 break;
             case RtfWord::UnderlineNone:
                 Set(Property::Underline, RtfUnderline::None);
@@ -780,7 +780,7 @@ private:
                 tabKind_ = RtfTabKind::Left;
                 break;
             case RtfWord::TabKind:
-                tabKind_ = static_cast<RtfTabKind>(info.detail);
+                tabKind_ = info.DetailAs<RtfTabKind>();
                 break;
             case RtfWord::Paragraph:
                 Paragraph(false);
@@ -827,6 +827,10 @@ private:
                     listText_.clear();
                 }
                 break;
+            case RtfWord::PageMargin:
+                if (state_.destination == Destination::Text)
+                    builder_.SetPageMargin(info.DetailAs<RtfSide>(), std::clamp(parameter, 0, kMaxTwips));
+                break;
             case RtfWord::Binary:
             case RtfWord::Unknown:
                 break;
@@ -850,9 +854,20 @@ private:
         }
     }
 
+    RtfBorder* RowBorder(RtfRowEdge edge) {
+        switch (edge) {
+            case RtfRowEdge::InsideHorizontal:
+                return &row_.insideHorizontal;
+            case RtfRowEdge::InsideVertical:
+                return &row_.insideVertical;
+            default:
+                return &row_.borders[static_cast<int>(edge)];
+        }
+    }
+
     // The words that define a table row, and the ends of cells and rows.
     void TableWord(const RtfWordInfo& info, int parameter) {
-        const int side = info.detail;
+        const RtfSide side = info.DetailAs<RtfSide>();
         switch (info.word) {
             case RtfWord::InTable:
                 Set(Property::InTable, true);
@@ -869,17 +884,13 @@ private:
                 row_.gapTwips = std::clamp(parameter, 0, kMaxTwips);
                 break;
             case RtfWord::RowAlignment:
-                row_.alignment = side == 1   ? RtfAlignment::Centre
-                                 : side == 2 ? RtfAlignment::Right
-                                             : RtfAlignment::Left;
+                row_.alignment = info.DetailAs<RtfAlignment>();
                 break;
             case RtfWord::RowPadding:
                 row_.padding[side] = std::clamp(parameter, 0, kMaxTwips);
                 break;
             case RtfWord::RowBorder:
-                border_ = side < 4    ? &row_.borders[side]
-                          : side == 4 ? &row_.insideHorizontal
-                                      : &row_.insideVertical;
+                border_ = RowBorder(info.DetailAs<RtfRowEdge>());
                 break;
             case RtfWord::CellBorder:
                 border_ = &cell_.borders[side];
@@ -888,7 +899,7 @@ private:
                 border_ = nullptr;  // paragraphs' borders are not drawn
                 break;
             case RtfWord::BorderStyle:
-                if (border_) border_->style = static_cast<RtfBorderStyle>(info.detail);
+                if (border_) border_->style = info.DetailAs<RtfBorderStyle>();
                 break;
             case RtfWord::BorderWidth:
                 if (border_) border_->widthTwips = std::clamp(parameter, 0, kMaxTwips);
@@ -902,15 +913,13 @@ private:
             case RtfWord::CellBackground:
                 cell_.background = std::max(parameter, 0);
                 break;
-            case RtfWord::CellMerge:
-                if (info.detail <= 2) {
-                    cell_.horizontal = info.detail == 1 ? RtfMerge::First : RtfMerge::Continue;
-                } else {
-                    cell_.vertical = info.detail == 3 ? RtfMerge::First : RtfMerge::Continue;
-                }
+            case RtfWord::CellMerge: {
+                const auto [vertical, merge] = info.DetailAs<RtfCellMerge>();
+                (vertical ? cell_.vertical : cell_.horizontal) = merge;
                 break;
+            }
             case RtfWord::CellAlignment:
-                cell_.alignment = static_cast<RtfCellAlignment>(info.detail);
+                cell_.alignment = info.DetailAs<RtfCellAlignment>();
                 break;
             case RtfWord::CellEdge:
                 cell_.rightTwips = std::clamp(parameter, -kMaxTwips, 2 * kMaxTwips);
@@ -955,9 +964,8 @@ private:
                 break;
             case RtfWord::PictureKind:
                 if (!inPicture) break;
-                picture_.deviceIndependentBitmap = info.detail == 5;
-                picture_.kind =
-                    info.detail == 5 ? RtfPictureKind::Bitmap : static_cast<RtfPictureKind>(info.detail);
+                picture_.kind = info.DetailAs<RtfPictureFormat>().kind;
+                picture_.deviceIndependentBitmap = info.DetailAs<RtfPictureFormat>().deviceIndependent;
                 break;
             case RtfWord::PictureWidth:
                 if (inPicture) picture_.width = length;
@@ -1010,7 +1018,7 @@ private:
                 break;
             case RtfWord::ShapeEdge:
                 if (state_.destination == Destination::Shape)
-                    shapeEdges_[info.detail] = std::clamp(parameter, -kMaxTwips, kMaxTwips);
+                    shapeEdges_[info.DetailAs<RtfSide>()] = std::clamp(parameter, -kMaxTwips, kMaxTwips);
                 break;
             default:
                 break;

@@ -1,0 +1,161 @@
+// The viewer prints what it shows: a document with a first-line indent, nested list items,
+// small capitals, capitals, a footnote and a table, printed to PDF and rasterised, against the
+// same document as the viewer lays it out on screen. Each line of ink on the page must begin
+// where it begins on screen (relative to the first line) and be as tall, and the text must
+// stand inside the document's page margins (2 cm unless it sets its own).
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "docs/tform4.h"
+#include "tests/support/window_test_main.h"
+
+using namespace morx;
+
+namespace {
+
+// A line of ink: the rows it spans and the column it begins at.
+struct InkLine {
+    int top;
+    int height;
+    int left;
+};
+
+bool Inked(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; }
+
+// The lines of ink from top to bottom, in the image's pixels; rows without ink part them.
+QList<InkLine> InkLines(const QImage& image) {
+    QList<InkLine> lines;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = -1;
+        for (int x = 0; x < image.width() && left < 0; ++x)
+            if (Inked(image, x, y)) left = x;
+        if (left < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lines.append({y, 0, left});
+        inLine = true;
+        lines.last().height = y - lines.last().top + 1;
+        lines.last().left = std::min(lines.last().left, left);
+    }
+    return lines;
+}
+
+QString Describe(const QList<InkLine>& lines) {
+    QStringList parts;
+    for (const InkLine& line : lines)
+        parts << QStringLiteral("%1+%2@%3").arg(line.top).arg(line.height).arg(line.left);
+    return parts.join(u' ');
+}
+
+// The document as the viewer lays it out, drawn at the screen's 96 pixels per inch, as wide
+// as the printed page's text so that its lines break where the page's do.
+QImage OnScreen(const QTextDocument& shown, qreal textWidth) {
+    const std::unique_ptr<QTextDocument> copy(shown.clone());
+    copy->setDocumentMargin(0);
+    copy->setTextWidth(textWidth);
+    QImage image(copy->size().toSize() + QSize(1, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QAbstractTextDocumentLayout::PaintContext context;
+    copy->documentLayout()->draw(&painter, context);
+    return image;
+}
+
+}  // namespace
+
+class ViewerPrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsAsShown_data();
+    void printsAsShown();
+};
+
+void ViewerPrintTest::printsAsShown_data() {
+    QTest::addColumn<QByteArray>("margins");
+    QTest::addColumn<double>("leftCm");
+    QTest::addColumn<double>("rightCm");
+    QTest::addColumn<double>("topCm");
+    QTest::newRow("the document's own")
+        << QByteArray("\\margl1701\\margr850\\margt1418\\margb1134") << 3.0 << 1.5 << 2.5;
+    QTest::newRow("none set: 2 cm") << QByteArray() << 2.0 << 2.0 << 2.0;
+}
+
+void ViewerPrintTest::printsAsShown() {
+    QFETCH(QByteArray, margins);
+    QFETCH(double, leftCm);
+    QFETCH(double, rightCm);
+    QFETCH(double, topCm);
+    const QString rasteriser = QStandardPaths::findExecutable("pdftoppm");
+    if (rasteriser.isEmpty()) QSKIP("no pdftoppm to look at the printed page");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile fixture(QStringLiteral(MORX_PRINTED_DIR "/shown.rtf"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QByteArray rtf = fixture.readAll();
+    rtf.replace("\\margl1701\\margr850\\margt1134\\margb1134", margins);
+    QFile document(dir.filePath("Help.rtf"));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write(rtf);
+    document.close();
+
+    QWidget mainWindow;
+    TForm4 viewer;
+    viewer.documentDir = dir.path();
+    viewer.ShowDocument(&mainWindow, "Help.rtf", QString::fromUtf8("Помощь."));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(dir.filePath("out.pdf"));
+    viewer.PrintDocument(printer);
+    QProcess render;
+    render.start(rasteriser,
+                 {"-r", "96", "-f", "1", "-l", "1", "-png", printer.outputFileName(), dir.filePath("page")});
+    QVERIFY(render.waitForFinished(60000));
+    const QImage page = QImage(dir.filePath("page-1.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!page.isNull());
+
+    constexpr double kPixelsPerCm = 96 / 2.54;
+    const QList<InkLine> printed = InkLines(page);
+    QVERIFY2(printed.size() > 8, qPrintable(Describe(printed)));
+    // Inside the margins: the text's left edge at the left margin, its top a line below the top
+    // one at most, and nothing in the right margin.
+    int leftmost = page.width();
+    for (const InkLine& line : printed) leftmost = std::min(leftmost, line.left);
+    QVERIFY2(std::abs(leftmost - leftCm * kPixelsPerCm) <= 3, qPrintable(QString::number(leftmost)));
+    QVERIFY2(printed.front().top >= topCm * kPixelsPerCm && printed.front().top < topCm * kPixelsPerCm + 24,
+             qPrintable(QString::number(printed.front().top)));
+    const int rightEdge = page.width() - qRound(rightCm * kPixelsPerCm);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = rightEdge + 2; x < page.width(); ++x)
+            QVERIFY2(!Inked(page, x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
+
+    // Line by line as on screen.
+    const QList<InkLine> shown =
+        InkLines(OnScreen(*viewer.RichEdit1->document(), page.width() - (leftCm + rightCm) * kPixelsPerCm));
+    QCOMPARE(printed.size(), shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QString where =
+            QStringLiteral("line %1: printed %2, shown %3").arg(i).arg(Describe(printed), Describe(shown));
+        QVERIFY2(std::abs((printed[i].left - printed[0].left) - (shown[i].left - shown[0].left)) <= 2,
+                 qPrintable(where));
+        QVERIFY2(std::abs((printed[i].top - printed[0].top) - (shown[i].top - shown[0].top)) <= 3,
+                 qPrintable(where));
+        QVERIFY2(std::abs(printed[i].height - shown[i].height) <= 2, qPrintable(where));
+    }
+}
+
+MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, ViewerPrintTest)
+#include "viewer_print_test.moc"
