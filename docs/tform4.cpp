@@ -246,7 +246,7 @@ void TForm4::KeepFixedBorder() {
 }
 
 void TForm4::N1Click() {
-    RichEdit1->copy();  // formatted and plain text; nothing at all without a selection
+    RichEdit1->copy();  // formatted and plain text as shown; nothing at all without a selection
 }
 
 QPrinter& TForm4::Printer() {

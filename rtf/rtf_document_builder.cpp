@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "rtf/rtf_shown_text.h"
 #include "rtf/rtf_units.h"
 
 namespace morx {
@@ -456,7 +457,9 @@ void RtfDocumentBuilder::EndRow(const RtfParagraphState& paragraph, const RtfCha
 void RtfDocumentBuilder::FootnoteMark(const RtfCharState& state) {
     if (!collectingNote_) ++noteCount_;
     const QString number = QString::number(std::max(noteCount_, 1));
-    for (const QChar c : number) Append(c, state);
+    RtfCharState mark = state;
+    mark.noteMark = true;
+    for (const QChar c : number) Append(c, mark);
     // In the note, a space parts the number from the text unless the text begins with one.
     noteSpacePending_ = collectingNote_;
 }
@@ -548,6 +551,7 @@ const QTextCharFormat& RtfDocumentBuilder::CharFormat(const RtfCharState& s) {
         f.setBaselineOffset(s.raise * 100.0 / s.halfPoints);
     if (const QColor colour = Colour(s.colour); colour.isValid()) f.setForeground(colour);
     if (const QColor background = Colour(s.background); background.isValid()) f.setBackground(background);
+    if (s.noteMark) f.setProperty(kRtfNoteMarkProperty, true);
     if (s.link > 0 && s.link <= links_.size()) {
         f.setAnchor(true);
         f.setAnchorHref(links_[s.link - 1]);

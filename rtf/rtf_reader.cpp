@@ -173,7 +173,7 @@ void WithField(State& state, Property property, Use&& use) {
 [[maybe_unused]] void EveryFieldHasItsProperty(const GroupState& state) {
     [[maybe_unused]] const auto& [destination, character, paragraph, unicodeSkip, inNote] = state;
     [[maybe_unused]] const auto& [font, halfPoints, colour, background, bold, italic, underline, strike,
-                                  hidden, capitals, raise, vertical, link] = character;
+                                  hidden, capitals, raise, vertical, link, noteMarkOfTheBuilder] = character;
     [[maybe_unused]] const auto& [alignment, left, right, firstLine, before, after, lineSpacing, multiple,
                                   inTable, pageBreakBefore, paragraphBackground, tabs] = paragraph;
 }

@@ -1,11 +1,13 @@
-// The viewer prints what it shows: a document with a first-line indent, nested list items,
-// small capitals, capitals, a footnote and a table, printed to PDF and rasterised, against the
-// same document as the viewer lays it out on screen. Each line of ink on the page must begin
-// where it begins on screen (relative to the first line) and be as tall, and the text must
-// stand inside the document's page margins (2 cm unless it sets its own).
+// The viewer prints and copies what it shows, on a document with a first-line indent, nested
+// list items, small capitals, capitals, a footnote and a table. Printed to PDF and rasterised,
+// each line of ink on the page must begin where it begins on screen (relative to the first
+// line) and be as tall, and the text must stand inside the document's page margins (2 cm
+// unless it sets its own). Copied, its plain text must read as the screen does.
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -71,17 +73,33 @@ QImage OnScreen(const QTextDocument& shown, qreal textWidth) {
     return image;
 }
 
+// Writes the fixture, with `margins` for its own, as Help.rtf in `dir`, and shows it.
+void ShowFixture(TForm4& viewer, QWidget& mainWindow, const QTemporaryDir& dir, const QByteArray& margins) {
+    QFile fixture(QStringLiteral(MORX_SHOWN_DIR "/shown.rtf"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QByteArray rtf = fixture.readAll();
+    rtf.replace("\\margl1701\\margr850\\margt1134\\margb1134", margins);
+    QFile document(dir.filePath("Help.rtf"));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write(rtf);
+    document.close();
+    viewer.documentDir = dir.path();
+    viewer.ShowDocument(&mainWindow, "Help.rtf", QString::fromUtf8("Помощь."));
+}
+
 }  // namespace
 
-class ViewerPrintTest : public QObject {
+class ViewerAsShownTest : public QObject {
     Q_OBJECT
 
 private slots:
     void printsAsShown_data();
     void printsAsShown();
+    void copiesAsShown_data();
+    void copiesAsShown();
 };
 
-void ViewerPrintTest::printsAsShown_data() {
+void ViewerAsShownTest::printsAsShown_data() {
     QTest::addColumn<QByteArray>("margins");
     QTest::addColumn<double>("leftCm");
     QTest::addColumn<double>("rightCm");
@@ -91,7 +109,7 @@ void ViewerPrintTest::printsAsShown_data() {
     QTest::newRow("none set: 2 cm") << QByteArray() << 2.0 << 2.0 << 2.0;
 }
 
-void ViewerPrintTest::printsAsShown() {
+void ViewerAsShownTest::printsAsShown() {
     QFETCH(QByteArray, margins);
     QFETCH(double, leftCm);
     QFETCH(double, rightCm);
@@ -101,19 +119,10 @@ void ViewerPrintTest::printsAsShown() {
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile fixture(QStringLiteral(MORX_PRINTED_DIR "/shown.rtf"));
-    QVERIFY(fixture.open(QIODevice::ReadOnly));
-    QByteArray rtf = fixture.readAll();
-    rtf.replace("\\margl1701\\margr850\\margt1134\\margb1134", margins);
-    QFile document(dir.filePath("Help.rtf"));
-    QVERIFY(document.open(QIODevice::WriteOnly));
-    document.write(rtf);
-    document.close();
-
     QWidget mainWindow;
     TForm4 viewer;
-    viewer.documentDir = dir.path();
-    viewer.ShowDocument(&mainWindow, "Help.rtf", QString::fromUtf8("Помощь."));
+    ShowFixture(viewer, mainWindow, dir, margins);
+    if (QTest::currentTestFailed()) return;
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -157,5 +166,48 @@ void ViewerPrintTest::printsAsShown() {
     }
 }
 
-MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, ViewerPrintTest)
-#include "viewer_print_test.moc"
+void ViewerAsShownTest::copiesAsShown_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("pop-up item") << "menu";
+    QTest::newRow("Ctrl+C") << "key";
+}
+
+// The whole document selected and copied: capitals as shown, the note's mark as «[1]» in the
+// text and before the note, the table's rows as tab-separated lines; the formatted copy is
+// still there.
+void ViewerAsShownTest::copiesAsShown() {
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QWidget mainWindow;
+    TForm4 viewer;
+    ShowFixture(viewer, mainWindow, dir, {});
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    viewer.RichEdit1->setFocus();
+    viewer.RichEdit1->selectAll();
+    if (how == "key") {
+        QTest::keyClick(viewer.RichEdit1, Qt::Key_C, Qt::ControlModifier);
+    } else {
+        viewer.N1->trigger();
+    }
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    const QString expected = QString::fromUtf8(
+        "Abzac: the first line of this paragraph is indented by 1.25 cm.\n"
+        "1.\tFirst level item\n"
+        "a)\tSecond level item\n"
+        "-\tThird level item\n"
+        "Small Capitals At Their Size\n"
+        "SHOWN IN CAPITALS and a note[1].\n"
+        "Bore\tForce\n"
+        "40\t1,5\n"
+        "After the table.\n"
+        "\n"
+        "[1] The note text.");
+    QCOMPARE(copied->text(), expected);
+    QVERIFY(copied->hasHtml());
+    QVERIFY(copied->html().contains("Bore"));
+}
+
+MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, ViewerAsShownTest)
+#include "viewer_as_shown_test.moc"
