@@ -61,10 +61,13 @@ void ReadPart(const QByteArray& rtf, const QList<qsizetype>& starts, qsizetype p
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
+TForm4::TForm4(ErrorBox showError, QWidget* parent)
     : QMainWindow(parent),
       documentDir(QCoreApplication::applicationDirPath()),
+      showError_(std::move(showError)),
       opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    // Every failure is shown: a viewer without its box would swallow them.
+    if (!showError_) throw std::invalid_argument("the viewer needs an error box");
     ExposeOpenPopUpMenus();  // PopupMenu1 among the application's children while it is open
     setupUi(this);
     RichEdit1->viewport()->installEventFilter(this);
@@ -198,9 +201,7 @@ void TForm4::changeEvent(QEvent* event) {
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == RichEdit1->viewport()) {
         bool handled = false;
-        if (!AtHandlerEdge([&] { handled = LinkEvent(event); },
-                           [this](const QString& text) { ShowFailure(text); }))
-            return true;
+        if (!AtHandlerEdge([&] { handled = LinkEvent(event); }, showError_)) return true;
         if (handled) return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -263,11 +264,7 @@ void TForm4::N3Click() {
             if (PrintDialog1.exec() != QDialog::Accepted) return;
             PrintDocument(*PrintDialog1.printer());
         },
-        [this](const QString& text) { ShowFailure(text); });
-}
-
-void TForm4::ShowFailure(const QString& text) {
-    if (ShowError) ShowError(text);
+        showError_);
 }
 
 void TForm4::PrintDocument(QPrinter& target) {

@@ -120,7 +120,7 @@ void ViewerAsShownTest::printsAsShown() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QWidget mainWindow;
-    TForm4 viewer;
+    TForm4 viewer([](const QString& text) { QFAIL(qPrintable(text)); });
     ShowFixture(viewer, mainWindow, dir, margins);
     if (QTest::currentTestFailed()) return;
 
@@ -180,7 +180,7 @@ void ViewerAsShownTest::copiesAsShown() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QWidget mainWindow;
-    TForm4 viewer;
+    TForm4 viewer([](const QString& text) { QFAIL(qPrintable(text)); });
     ShowFixture(viewer, mainWindow, dir, {});
     if (QTest::currentTestFailed()) return;
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
