@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextOption>
+#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 
@@ -84,6 +85,26 @@ QTextBlockFormat BlockFormat(const RtfParagraphState& p, QChar decimalSeparator)
     if (!p.tabStopsTwips.isEmpty() || p.firstLineTwips < 0) f.setTabPositions(TabStops(p, decimalSeparator));
     if (p.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     return f;
+}
+
+// The toolkit lines a decimal stop's text up on the separator, and sets a number without one
+// after the stop; a word processor ends such a number at the stop. The text after a
+// paragraph's n-th tab goes to its n-th stop (tabs that skip stops are far rarer than numbers
+// without a fraction): a decimal stop whose text has no separator is a right stop.
+void AlignWholeNumbers(QTextBlockFormat& format, const QString& text) {
+    QList<QTextOption::Tab> tabs = format.tabPositions();
+    bool changed = false;
+    qsizetype start = text.indexOf(u'\t');
+    for (qsizetype i = 0; i < tabs.size() && start >= 0; ++i) {
+        const qsizetype end = text.indexOf(u'\t', start + 1);
+        const QStringView segment = QStringView(text).mid(start + 1, end < 0 ? -1 : end - start - 1);
+        if (tabs[i].type == QTextOption::DelimiterTab && !segment.contains(tabs[i].delimiter)) {
+            tabs[i] = QTextOption::Tab(tabs[i].position, QTextOption::RightTab);
+            changed = true;
+        }
+        start = end;
+    }
+    if (changed) format.setTabPositions(tabs);
 }
 
 // A paragraph that goes on in further blocks: only its first block has the first line's
@@ -361,6 +382,7 @@ void RtfDocumentBuilder::OpenPendingParagraph() {
     } else if (tableOpen_ && EndTable()) {
         place = Place::AfterTable;
     }
+    paragraphAfterTable_ = place == Place::AfterTable;
     OpenBlock(false, place);
 }
 
@@ -417,7 +439,7 @@ void RtfDocumentBuilder::BeginRow() {
 bool RtfDocumentBuilder::EndTable() {
     tableOpen_ = rowOpen_ = cellOpened_ = suppressed_ = false;
     if (!table_.HasTable()) return false;
-    table_.End(cursor_);
+    tableBefore_ = table_.End(cursor_);
     return true;
 }
 
@@ -559,9 +581,21 @@ const QTextCharFormat& RtfDocumentBuilder::CharFormat(const RtfCharState& s) {
     return *formats_.insert(s, f);
 }
 
+// The toolkit lays the block after a table out without the space before it: the table keeps
+// that space below itself instead.
+void RtfDocumentBuilder::KeepSpaceAfterTable(qreal space) {
+    if (space <= 0 || !tableBefore_) return;
+    QTextTableFormat format = tableBefore_->format();
+    format.setBottomMargin(std::max(format.bottomMargin(), space));
+    tableBefore_->setFormat(format);
+}
+
 void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (!document_ || paragraphStart_ < 0) return;  // no block of it is written
     QTextBlockFormat format = BlockFormat(paragraph, decimalSeparator_);
+    const bool hasDecimalStop =
+        std::any_of(paragraph.tabStopsTwips.begin(), paragraph.tabStopsTwips.end(),
+                    [](int stop) { return TabStopKind(stop) == RtfTabKind::Decimal; });
     if (pageBreakBefore_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (const QColor background = Colour(paragraph.background); background.isValid())
         format.setBackground(background);
@@ -572,6 +606,8 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, cons
     const bool hasFirst = !paragraphBeganBefore_;
     const bool hasLast = !pastEnd_;
     const QTextBlock first = document_->findBlock(paragraphStart_);
+    if (hasFirst && paragraphAfterTable_) KeepSpaceAfterTable(format.topMargin());
+    if (hasDecimalStop) AlignWholeNumbers(format, first.text());
     // The toolkit keeps a table cell's format (its borders, spans and background) as the
     // character format of the mark before the cell's first block: that block's is merged.
     const auto setMarkFormat = [&](QTextCursor& block) {

@@ -17,6 +17,7 @@
 #include "rtf/rtf_table_writer.h"
 
 class QTextDocument;
+class QTextTable;
 
 namespace morx {
 
@@ -95,6 +96,7 @@ private:
     QColor Colour(int index) const;
     QString PictureName(const RtfPicture& picture, QSizeF size);
     void ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark);
+    void KeepSpaceAfterTable(qreal space);
 
     QTextDocument* document_ = nullptr;
     RtfPartPlanner* planner_ = nullptr;
@@ -140,6 +142,7 @@ private:
     int paragraphStart_ = -1;            // where its first written block starts
     bool paragraphBeganBefore_ = false;  // its first block comes before the written ones
     bool paragraphAtCellStart_ = false;  // its first written block is a table cell's first
+    bool paragraphAfterTable_ = false;   // it follows tableBefore_
     bool pastEnd_ = false;               // it goes on past the last block asked for
 
     // The table being read. Its blocks are numbered as any others, each cell having at least
@@ -156,6 +159,7 @@ private:
     bool cellOpened_ = false;  // the cell's first block is open
     bool suppressed_ = false;  // the cell is merged into another: its text is not written
     RtfTableWriter table_;
+    QTextTable* tableBefore_ = nullptr;  // the table last ended, which the document owns
 
     // Footnotes, kept as runs of text and paragraph marks to write at the end.
     struct NoteRun {

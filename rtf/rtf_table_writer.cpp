@@ -208,8 +208,9 @@ bool RtfTableWriter::MergedAway(int cell) const {
     return cell >= 0 && cell < cells_.size() && cells_[cell].mergedAway;
 }
 
-void RtfTableWriter::End(QTextCursor& cursor) {
-    if (!table_) return;
+QTextTable* RtfTableWriter::End(QTextCursor& cursor) {
+    if (!table_) return nullptr;
+    QTextTable* ended = table_;
     cursor = table_->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
     cursor.setBlockFormat(QTextBlockFormat());
@@ -217,6 +218,7 @@ void RtfTableWriter::End(QTextCursor& cursor) {
     edges_.clear();
     cells_.clear();
     row_ = -1;
+    return ended;
 }
 
 }  // namespace morx

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include "docs/shown_text_edit.h"
 #include "docs/tform4.h"
 #include "tests/support/window_test_main.h"
 
@@ -97,6 +98,7 @@ private slots:
     void printsAsShown();
     void copiesAsShown_data();
     void copiesAsShown();
+    void pageBreaksShowAsRules();
 };
 
 void ViewerAsShownTest::printsAsShown_data() {
@@ -207,6 +209,42 @@ void ViewerAsShownTest::copiesAsShown() {
     QCOMPARE(copied->text(), expected);
     QVERIFY(copied->hasHtml());
     QVERIFY(copied->html().contains("Bore"));
+}
+
+// \\page and \\pagebb show as a thin rule across the text above the paragraph that begins the
+// page; other paragraphs have none.
+void ViewerAsShownTest::pageBreaksShowAsRules() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile document(dir.filePath("Help.rtf"));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write("{\\rtf1\\ansi one\\par\\page two\\par\\pard\\pagebb three\\par\\pard four\\par}");
+    document.close();
+    QWidget mainWindow;
+    TForm4 viewer([](const QString& text) { QFAIL(qPrintable(text)); });
+    viewer.documentDir = dir.path();
+    viewer.ShowDocument(&mainWindow, "Help.rtf", QString::fromUtf8("Помощь."));
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    auto* text = viewer.RichEdit1;
+    const QImage shown = text->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor rule = text->palette().color(QPalette::Mid);
+    const auto ruleCovers = [&](int y) {
+        int covered = 0;
+        for (int x = 0; x < shown.width(); ++x) covered += QColor(shown.pixel(x, y)) == rule;
+        return covered;
+    };
+    const QTextDocument& shownDocument = *text->document();
+    for (const char* word : {"two", "three"}) {
+        const int y = text->PageBreakRuleY(shownDocument.find(word).selectionStart());
+        QVERIFY2(y > 0 && y < shown.height(), word);
+        QVERIFY2(ruleCovers(y) > shown.width() * 9 / 10,
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(word).arg(ruleCovers(y)).arg(shown.width())));
+    }
+    for (const char* word : {"one", "four"})
+        QCOMPARE(text->PageBreakRuleY(shownDocument.find(word).selectionStart()), -1);
+    int rows = 0;
+    for (int y = 0; y < shown.height(); ++y) rows += ruleCovers(y) > shown.width() / 2;
+    QCOMPARE(rows, 2);
 }
 
 MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, ViewerAsShownTest)
