@@ -238,4 +238,112 @@ RtfWordInfo LookUpRtfWord(std::string_view name) {
     return {};
 }
 
+RtfWordGroup GroupOf(RtfWord word) {
+    switch (word) {
+        case RtfWord::Picture:
+        case RtfWord::ShapePicture:
+        case RtfWord::NonShapePicture:
+        case RtfWord::Shape:
+        case RtfWord::ShapeInstructions:
+        case RtfWord::ShapeName:
+        case RtfWord::ShapeValue:
+        case RtfWord::ShapeEdge:
+        case RtfWord::PictureKind:
+        case RtfWord::PictureWidth:
+        case RtfWord::PictureHeight:
+        case RtfWord::PictureWidthGoal:
+        case RtfWord::PictureHeightGoal:
+        case RtfWord::PictureScaleX:
+        case RtfWord::PictureScaleY:
+            return RtfWordGroup::Picture;
+        case RtfWord::FieldInstruction:
+            return RtfWordGroup::Field;
+        case RtfWord::Footnote:
+        case RtfWord::FootnoteMark:
+            return RtfWordGroup::Note;
+        case RtfWord::ListText:
+            return RtfWordGroup::List;
+        case RtfWord::InTable:
+        case RtfWord::RowDefaults:
+        case RtfWord::RowLeft:
+        case RtfWord::RowGap:
+        case RtfWord::RowAlignment:
+        case RtfWord::RowPadding:
+        case RtfWord::RowBorder:
+        case RtfWord::CellBorder:
+        case RtfWord::ParagraphBorder:
+        case RtfWord::BorderStyle:
+        case RtfWord::BorderWidth:
+        case RtfWord::BorderColour:
+        case RtfWord::CellPadding:
+        case RtfWord::CellBackground:
+        case RtfWord::CellMerge:
+        case RtfWord::CellAlignment:
+        case RtfWord::CellEdge:
+        case RtfWord::Cell:
+        case RtfWord::Row:
+            return RtfWordGroup::Table;
+        case RtfWord::Plain:
+        case RtfWord::Bold:
+        case RtfWord::Italic:
+        case RtfWord::Underline:
+        case RtfWord::UnderlineNone:
+        case RtfWord::Background:
+        case RtfWord::SmallCaps:
+        case RtfWord::Caps:
+        case RtfWord::Up:
+        case RtfWord::Down:
+        case RtfWord::Strike:
+        case RtfWord::Hidden:
+        case RtfWord::Superscript:
+        case RtfWord::Subscript:
+        case RtfWord::NoSuperSub:
+        case RtfWord::Font:
+        case RtfWord::FontSize:
+        case RtfWord::Colour:
+            return RtfWordGroup::Character;
+        case RtfWord::ParagraphDefaults:
+        case RtfWord::AlignLeft:
+        case RtfWord::AlignCentre:
+        case RtfWord::AlignRight:
+        case RtfWord::AlignJustify:
+        case RtfWord::LeftIndent:
+        case RtfWord::RightIndent:
+        case RtfWord::FirstLineIndent:
+        case RtfWord::SpaceBefore:
+        case RtfWord::SpaceAfter:
+        case RtfWord::LineSpacing:
+        case RtfWord::LineSpacingMultiple:
+        case RtfWord::TabStop:
+        case RtfWord::TabKind:
+        case RtfWord::PageBreakBefore:
+        case RtfWord::ParagraphBackground:
+            return RtfWordGroup::Paragraph;
+        case RtfWord::Paragraph:
+        case RtfWord::Page:
+        case RtfWord::Line:
+        case RtfWord::Tab:
+        case RtfWord::Character:
+        case RtfWord::Unicode:
+        case RtfWord::UnicodeSkip:
+        case RtfWord::Binary:
+        case RtfWord::Unknown:
+            return RtfWordGroup::Text;
+        case RtfWord::SkippedDestination:
+        case RtfWord::FontTable:
+        case RtfWord::ColourTable:
+        case RtfWord::Ansi:
+        case RtfWord::AnsiCodePage:
+        case RtfWord::DefaultFont:
+        case RtfWord::Language:
+        case RtfWord::FontCharset:
+        case RtfWord::Red:
+        case RtfWord::Green:
+        case RtfWord::Blue:
+        case RtfWord::PageMargin:
+            break;
+    }
+    return RtfWordGroup::Document;
+}
+
 }  // namespace morx

@@ -150,4 +150,9 @@ struct RtfWordInfo {
 
 RtfWordInfo LookUpRtfWord(std::string_view name);
 
+// What a word builds, which says where the reader sends it: the document's tables and code
+// pages, the text and its formatting, or one of the destinations read on their own.
+enum class RtfWordGroup { Document, Character, Paragraph, Text, Table, Picture, Field, Note, List };
+RtfWordGroup GroupOf(RtfWord word);
+
 }  // namespace morx

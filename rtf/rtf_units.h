@@ -8,6 +8,9 @@
 
 namespace morx {
 
+// The longest length read: 22 inches, the largest page a word processor offers.
+constexpr int kMaxTwips = 31680;
+
 // Qt lays documents out in pixels at 96 per inch; RTF measures in twips, 1440 per inch.
 constexpr double TwipsToPixels(int twips) { return twips / 15.0; }
 
