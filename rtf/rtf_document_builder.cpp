@@ -23,9 +23,6 @@ constexpr qsizetype kLongWord = 1024;
 
 // The decoded pictures of a document (or of a part) take at most this many bytes.
 constexpr qsizetype kMostPictureBytes = 256 * 1024 * 1024;
-// The notes keep at most this much text, paragraph marks counted; what a document's notes hold
-// past it is not shown.
-constexpr qsizetype kMostNoteCharacters = 1024 * 1024;
 
 bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == QChar::LineSeparator; }
 
@@ -188,19 +185,19 @@ QColor RtfDocumentBuilder::Colour(int index) const {
 }
 
 void RtfDocumentBuilder::Append(QChar c, const RtfCharState& state) {
-    if (collectingNote_) return NoteText(QStringView(&c, 1), state);
+    if (notes_.Collecting()) return notes_.Text(QStringView(&c, 1), state);
     StartRun(state);
     run_.append(c);
 }
 
 void RtfDocumentBuilder::AppendLatin1(const char* text, qsizetype length, const RtfCharState& state) {
-    if (collectingNote_) return NoteText(QString::fromLatin1(text, length), state);
+    if (notes_.Collecting()) return notes_.Text(QString::fromLatin1(text, length), state);
     StartRun(state);
     run_.append(QLatin1StringView(text, length));
 }
 
 void RtfDocumentBuilder::AppendPicture(const RtfPicture& picture, const RtfCharState& state) {
-    if (collectingNote_) return;  // notes keep their text only
+    if (notes_.Collecting()) return;  // notes keep their text only
     const QSizeF size = PictureDisplaySize(picture);
     if (size.isEmpty()) return;  // nothing to show, not even a frame
     Flush();
@@ -255,16 +252,7 @@ QString RtfDocumentBuilder::PictureName(const RtfPicture& picture, QSizeF size) 
 
 void RtfDocumentBuilder::EndParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark,
                                       bool pageBreakAfter) {
-    if (collectingNote_) {
-        if (noteCharacters_ >= kMostNoteCharacters) return;
-        ++noteCharacters_;  // a mark counts as a character
-        RtfParagraphState note = paragraph;
-        note.inTable = false;
-        note.pageBreakBefore = false;
-        notes_.append({{}, mark, true, note});
-        noteParagraphOpen_ = false;
-        return;
-    }
+    if (notes_.Collecting()) return notes_.EndParagraph(paragraph, mark);
     Flush();
     OpenPendingParagraph();
     EndBlocks(paragraph, mark);
@@ -274,11 +262,11 @@ void RtfDocumentBuilder::EndParagraph(const RtfParagraphState& paragraph, const 
 
 void RtfDocumentBuilder::Finish(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (done_) return;
-    if (collectingNote_) EndNote();  // a note cut short by the document's end
+    notes_.End();  // a note cut short by the document's end
     Flush();
     if (!paragraphPending_) EndBlocks(paragraph, mark);
     paragraphPending_ = true;
-    if (!notes_.isEmpty()) WriteNotes();
+    if (!notes_.IsEmpty()) WriteNotes();
 }
 
 void RtfDocumentBuilder::EndBlocks(const RtfParagraphState& paragraph, const RtfCharState& mark) {
@@ -444,7 +432,7 @@ bool RtfDocumentBuilder::EndTable() {
 }
 
 void RtfDocumentBuilder::EndCell(const RtfParagraphState& paragraph, const RtfCharState& mark) {
-    if (collectingNote_) return EndParagraph(paragraph, mark, false);
+    if (notes_.Collecting()) return EndParagraph(paragraph, mark, false);
     Flush();
     if (!rowOpen_ || !cellOpened_) {
         // A cell without text still has its block.
@@ -465,7 +453,7 @@ void RtfDocumentBuilder::EndCell(const RtfParagraphState& paragraph, const RtfCh
 }
 
 void RtfDocumentBuilder::EndRow(const RtfParagraphState& paragraph, const RtfCharState& mark) {
-    if (collectingNote_) return EndParagraph(paragraph, mark, false);
+    if (notes_.Collecting()) return EndParagraph(paragraph, mark, false);
     if (!rowOpen_) return;
     Flush();
     if (cellOpened_ && !paragraphPending_) EndBlocks(paragraph, mark);
@@ -477,42 +465,15 @@ void RtfDocumentBuilder::EndRow(const RtfParagraphState& paragraph, const RtfCha
 }
 
 void RtfDocumentBuilder::FootnoteMark(const RtfCharState& state) {
-    if (!collectingNote_) ++noteCount_;
-    const QString number = QString::number(std::max(noteCount_, 1));
     RtfCharState mark = state;
     mark.noteMark = true;
-    for (const QChar c : number) Append(c, mark);
-    // In the note, a space parts the number from the text unless the text begins with one.
-    noteSpacePending_ = collectingNote_;
+    for (const QChar c : notes_.MarkNumber()) Append(c, mark);
+    notes_.MarkWritten();
 }
 
 void RtfDocumentBuilder::BeginNote() {
     Flush();
-    collectingNote_ = true;
-    noteSpacePending_ = false;
-    noteParagraphOpen_ = false;
-}
-
-void RtfDocumentBuilder::EndNote() {
-    if (!collectingNote_) return;
-    if (noteParagraphOpen_) notes_.append({{}, notes_.last().state, true, {}});
-    collectingNote_ = false;
-    noteParagraphOpen_ = false;
-}
-
-void RtfDocumentBuilder::NoteText(QStringView text, const RtfCharState& state) {
-    if (noteSpacePending_ && !text.isEmpty()) {
-        noteSpacePending_ = false;
-        if (!text.front().isSpace()) NoteText(u" ", notes_.isEmpty() ? state : notes_.last().state);
-    }
-    if (noteCharacters_ + text.size() > kMostNoteCharacters) return;
-    noteCharacters_ += text.size();
-    if (!notes_.isEmpty() && !notes_.last().endsParagraph && notes_.last().state == state) {
-        notes_.last().text += text;
-    } else {
-        notes_.append({text.toString(), state, false, {}});
-    }
-    noteParagraphOpen_ = true;
+    notes_.Begin();
 }
 
 // The notes go after the text, as a word processor prints endnotes: a short rule, then each
@@ -526,9 +487,7 @@ void RtfDocumentBuilder::WriteNotes() {
     EndBlocks(rule, RtfCharState{});
     paragraphPending_ = true;
     pageBreakBefore_ = false;
-    const QList<NoteRun> notes = std::move(notes_);
-    notes_.clear();
-    for (const NoteRun& run : notes) {
+    for (const RtfNotes::Run& run : notes_.Take()) {
         if (done_) return;
         if (run.endsParagraph) {
             EndParagraph(run.paragraph, run.state, false);

@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include "rtf/rtf_notes.h"
 #include "rtf/rtf_page_margins.h"
 #include "rtf/rtf_parts.h"
 #include "rtf/rtf_picture.h"
@@ -68,7 +69,7 @@ public:
     // number); the notes' text is kept and written after the document's text, under a rule.
     void FootnoteMark(const RtfCharState& state);
     void BeginNote();
-    void EndNote();
+    void EndNote() { notes_.End(); }
 
     // The blocks asked for are written: the rest of the document need not be read.
     bool Done() const { return done_; }
@@ -89,7 +90,6 @@ private:
     double CellContentWidth() const;
     void StopPastOnePart() const;
     void WriteNotes();
-    void NoteText(QStringView text, const RtfCharState& state);
     bool InRange() const { return document_ && block_ >= firstBlock_ && !pastEnd_ && !done_; }
     bool Writing() const { return InRange() && !suppressed_; }
     const QTextCharFormat& CharFormat(const RtfCharState& state);
@@ -161,19 +161,7 @@ private:
     RtfTableWriter table_;
     QTextTable* tableBefore_ = nullptr;  // the table last ended, which the document owns
 
-    // Footnotes, kept as runs of text and paragraph marks to write at the end.
-    struct NoteRun {
-        QString text;
-        RtfCharState state;
-        bool endsParagraph = false;
-        RtfParagraphState paragraph;
-    };
-    QList<NoteRun> notes_;
-    qsizetype noteCharacters_ = 0;
-    bool collectingNote_ = false;
-    bool noteParagraphOpen_ = false;
-    bool noteSpacePending_ = false;  // the note's number was written; its text is to come
-    int noteCount_ = 0;
+    RtfNotes notes_;  // to write after the text
 };
 
 }  // namespace morx
