@@ -143,8 +143,8 @@ struct RtfWordInfo {
     // The detail of a word of one of the kinds above; the type's default for any other word.
     template <typename Detail>
     Detail DetailAs() const {
-        const Detail* detail_ = std::get_if<Detail>(&detail);
-        return detail_ ? *detail_ : Detail{};
+        const Detail* found = std::get_if<Detail>(&detail);
+        return found ? *found : Detail{};
     }
 };
 

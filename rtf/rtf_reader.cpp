@@ -3,14 +3,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "rtf/rtf_code_pages.h"
 #include "rtf/rtf_control_words.h"
