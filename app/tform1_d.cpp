@@ -361,10 +361,9 @@ void TForm1_d::N20Click() {
 
 void TForm1_d::ShowDocument(const char* fileName, const char* caption) {
     if (!viewer_) {
-        viewer_ = std::make_unique<TForm4>();
+        viewer_ = std::make_unique<TForm4>(ShowStandardError);
         // The documents lie beside the settings file: both in the program's folder.
         viewer_->documentDir = QFileInfo(settingsPath_).absolutePath();
-        viewer_->ShowError = ShowStandardError;
     }
     viewer_->ShowDocument(this, QString::fromUtf8(fileName), QString::fromUtf8(caption));
 }

@@ -193,7 +193,7 @@ void AccessibilityTest::printDialogIsGoneOnceItHasClosed() {
     QVERIFY(document.open(QIODevice::WriteOnly));
     document.write("{\\rtf1 A page to print.\\par}");
     document.close();
-    TForm4 viewer;
+    TForm4 viewer([](const QString&) {});
     viewer.documentDir = dir.path();
     viewer.ShowDocument(nullptr, QStringLiteral("Help.rtf"), QString::fromUtf8("Помощь."));
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
