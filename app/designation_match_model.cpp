@@ -33,8 +33,9 @@ QString DesignationMatchModel::CellText(const DesignationMatch& match, Column co
             return QString::fromStdString(match.iso);
         case ReadColumn: {  // the system, and what its reading set aside, the note on a line of its own
             if (match.onlyBegins) return {};  // no reading: the designation only begins with the text
-            QString read =
-                match.readAs == MarkingSystem::Gost ? QStringLiteral("ГОСТ") : QStringLiteral("ISO");
+            QString read = match.readAs == MarkingSystem::Gost  ? QStringLiteral("ГОСТ")
+                           : match.readAs == MarkingSystem::Iso ? QStringLiteral("ISO")
+                                                                : QStringLiteral("по размерам");
             QString aside = QString::fromStdString(match.setAside);
             const QString note = QStringLiteral(": в каталоге нет, ");
             const qsizetype noteAt = aside.indexOf(note);
@@ -49,6 +50,9 @@ QString DesignationMatchModel::CellText(const DesignationMatch& match, Column co
             const QString bore = QStringLiteral("d = %1 мм").arg(match.d);
             return match.inRange ? bore : bore + QStringLiteral(" — нет данных для расчета");
         }
+        case SizeColumn:  // "d×D×B", "d×D×T" for a tapered roller bearing
+            return match.dimensions ? QString::fromStdString(DimensionsText(*match.dimensions))
+                                    : QStringLiteral("—");
         case ColumnCount:
             break;
     }
@@ -89,6 +93,8 @@ QVariant DesignationMatchModel::headerData(int section, Qt::Orientation orientat
             return QStringLiteral("Тип и серия подшипника");
         case DiameterColumn:
             return QStringLiteral("Диаметр");
+        case SizeColumn:
+            return QStringLiteral("Размеры, мм");
         default:
             return {};
     }

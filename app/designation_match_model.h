@@ -1,9 +1,10 @@
 #pragma once
 // The finder's matches as the rows of its list: the designation, its ISO analogue, how the
-// marking was read (the system over what was set aside), the bearing (its type over its series)
-// and the bore. A row whose bore lies outside its series' range cannot be chosen and is drawn
-// greyed; screen readers get the reason as the row's description. The rows that only begin
-// with the typed text follow the readings under a grey heading row, which cannot be chosen.
+// marking was read (the system over what was set aside), the bearing (its type over its series),
+// the bore and the boundary dimensions. A row whose bore lies outside its series' range cannot be
+// chosen and is drawn greyed; screen readers get the reason as the row's description. The rows
+// that only begin with the typed text follow the readings under a grey heading row, which cannot
+// be chosen.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -14,7 +15,15 @@ namespace morx {
 
 class DesignationMatchModel : public QAbstractTableModel {
 public:
-    enum Column { DesignationColumn, IsoColumn, ReadColumn, BearingColumn, DiameterColumn, ColumnCount };
+    enum Column {
+        DesignationColumn,
+        IsoColumn,
+        ReadColumn,
+        BearingColumn,
+        DiameterColumn,
+        SizeColumn,
+        ColumnCount
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -1,6 +1,7 @@
 #include "reference/designation_finder.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "calc/catalogue.h"
@@ -8,16 +9,19 @@
 #include "reference/designation_table.h"
 #include "reference/designations.h"
 #include "reference/iso_analogues.h"
+#include "reference/measured_size.h"
 
 namespace morx {
 namespace {
 
 // One designation of the table with what the finder compares it by.
 struct Entry {
-    DesignationMatch match;  // as found by its GOST designation
-    std::string compact;     // the designation without blanks: "20979/950"
-    const IsoAnalogue* iso;  // nullptr when the family has no ISO analogue
-    std::string isoBasic;    // without the family suffix: "NU2207"; empty without an analogue
+    DesignationMatch match;              // as found by its GOST designation
+    std::string compact;                 // the designation without blanks: "20979/950"
+    const IsoAnalogue* iso;              // nullptr when the family has no ISO analogue
+    std::string isoBasic;                // without the family suffix: "NU2207"; empty without an analogue
+    std::array<std::int64_t, 3> size{};  // d, D and the measured width in micrometres, when known
+    bool derivedForm = false;            // a construction variant or sleeve form of an open bearing
 };
 
 std::string WithoutBlanks(std::string_view text) {
@@ -41,6 +45,12 @@ const std::vector<Entry>& Entries() {
                             iso,
                             {}};
                 entry.compact = WithoutBlanks(entry.match.designation);
+                entry.match.dimensions = FindBoundaryDimensions(rule.prefix, d);
+                entry.derivedForm = IsDerivedForm(rule.prefix);
+                if (const auto& size = entry.match.dimensions) {
+                    entry.size = {Micrometres(size->d), Micrometres(size->D),
+                                  Micrometres(MeasuredWidth(*size))};
+                }
                 if (iso) {
                     entry.match.iso = IsoAnalogueName(*iso, d);
                     entry.isoBasic = IsoBasicDesignation(*iso, d);
@@ -186,9 +196,89 @@ std::string NotFoundReason(std::string_view marking, const std::vector<MarkingRe
     return "серия не известна каталогу";
 }
 
+// How far a measured size lies from a catalogue bearing's, dimension by dimension.
+struct SizeHit {
+    const Entry* entry;
+    std::array<std::int64_t, 3> deviation;  // measured minus catalogue, micrometres
+    std::int64_t largest;                   // the largest of them, without sign
+};
+
+SizeHit Compare(const Entry& entry, const MeasuredSize& size) {
+    SizeHit hit{&entry, {}, 0};
+    for (std::size_t i = 0; i < size.count; ++i) {
+        hit.deviation[i] = size.micrometres[i] - entry.size[i];
+        hit.largest = std::max(hit.largest, hit.deviation[i] < 0 ? -hit.deviation[i] : hit.deviation[i]);
+    }
+    return hit;
+}
+
+// "d +0,1, D −0,1": the dimensions that the measurement missed, with the measured excess.
+std::string DeviationText(const SizeHit& hit, std::size_t count) {
+    const bool tapered = hit.entry->match.dimensions->T > 0;
+    const std::array<std::string_view, 3> names = {"d", "D", tapered ? "T" : "B"};
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t deviation = hit.deviation[i];
+        if (deviation == 0) continue;
+        text.append(text.empty() ? "" : ", ").append(names[i]).append(deviation < 0 ? " −" : " +");
+        text.append(MillimetresText(deviation < 0 ? -deviation : deviation));
+    }
+    return text;
+}
+
+// Nothing of the catalogue has these sizes: the nearest bearing of each bore that matches.
+std::string NoSizeReason(const MeasuredSize& size) {
+    std::vector<SizeHit> nearest;  // one per bore, in catalogue order of the bores' first bearing
+    for (const Entry& entry : Entries()) {
+        if (!entry.match.dimensions) continue;
+        const std::int64_t boreDeviation = size.micrometres[0] - entry.size[0];
+        if (boreDeviation > kSizeTolerance || boreDeviation < -kSizeTolerance) continue;
+        const SizeHit hit = Compare(entry, size);
+        auto same = std::find_if(nearest.begin(), nearest.end(),
+                                 [&](const SizeHit& other) { return other.entry->size[0] == entry.size[0]; });
+        if (same == nearest.end()) {
+            nearest.push_back(hit);
+        } else if (hit.largest < same->largest) {
+            *same = hit;
+        }
+    }
+    std::string reason = "нет подшипника каталога с такими размерами";
+    if (nearest.empty()) return reason;
+    reason += nearest.size() == 1 ? "; ближайший: " : "; ближайшие: ";
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        const DesignationMatch& match = nearest[i].entry->match;
+        reason.append(i ? ", " : "").append(match.designation).append(" (");
+        reason.append(DimensionsText(*match.dimensions)).append(")");
+    }
+    return reason;
+}
+
+DesignationSearch SearchSizes(const MeasuredSize& size) {
+    std::vector<SizeHit> hits;
+    for (const Entry& entry : Entries()) {
+        if (!entry.match.dimensions) continue;
+        const SizeHit hit = Compare(entry, size);
+        if (hit.largest <= kSizeTolerance) hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const SizeHit& a, const SizeHit& b) {
+        if (a.largest != b.largest) return a.largest < b.largest;
+        return !a.entry->derivedForm && b.entry->derivedForm;
+    });
+    DesignationSearch search;
+    for (const SizeHit& hit : hits) {
+        DesignationMatch match = hit.entry->match;
+        match.readAs = MarkingSystem::Size;
+        match.setAside = DeviationText(hit, size.count);
+        search.matches.push_back(std::move(match));
+    }
+    if (search.matches.empty()) search.notFound = NoSizeReason(size);
+    return search;
+}
+
 }  // namespace
 
 DesignationSearch SearchDesignations(std::string_view marking) {
+    if (const auto size = ReadMeasuredSize(marking)) return SearchSizes(*size);
     const std::vector<MarkingReading> readings = ReadMarking(marking);
     std::vector<Found> found;
     for (const MarkingReading& reading : readings)

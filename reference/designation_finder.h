@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "reference/boundary_dimensions.h"
 #include "reference/marking_reader.h"
 
 namespace morx {
@@ -22,7 +24,10 @@ struct DesignationMatch {
     // nearest by contact angle only; empty when it has none.
     std::string iso = {};
     MarkingSystem readAs = MarkingSystem::Gost;  // how the marking was read to find it
-    std::string setAside = {};  // what the reading set aside: "класс 6-, суффикс С9"; empty: nothing
+    // What the reading set aside: "класс 6-, суффикс С9"; empty: nothing. Found by size: how far
+    // the measured sizes lie from the catalogue's, "D −0,1"; empty when they match exactly.
+    std::string setAside = {};
+    std::optional<BoundaryDimensions> dimensions = {};  // nullopt where no source settles them
     // The designation only begins with the typed text: a row while typing, no reading of it.
     bool onlyBegins = false;
 };
@@ -38,7 +43,15 @@ struct DesignationSearch {
 // Longer queries find nothing.
 inline constexpr std::size_t kMaxDesignationQuery = kMaxMarkingLength;
 
-// The designations that the marking names exactly, then, while it is typed and nothing follows
+// Each measured size matches a catalogue dimension within this much (a caliper on a worn ring
+// reads a little off), in micrometres.
+inline constexpr std::int64_t kSizeTolerance = 500;
+
+// A query that reads as measured sizes (measured_size.h) finds the bearings whose d, D and, when
+// given, width (T of a tapered roller bearing) match within kSizeTolerance: the exact ones first,
+// then by their largest deviation; at equal deviation the open bearings before the construction
+// variants and sleeve forms that share their sizes, each group in catalogue order. Otherwise:
+// the designations that the marking names exactly, then, while it is typed and nothing follows
 // its basic designation, those that begin with it (onlyBegins): the GOST reading before the ISO
 // reading, each group in catalogue order, then by d (twin rules of one node and bore in line
 // order). A bearing is listed once, as it was first found. A marking that reads as neither

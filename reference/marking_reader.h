@@ -12,7 +12,8 @@
 
 namespace morx {
 
-enum class MarkingSystem { Gost, Iso };
+// How a query was read: as a GOST or an ISO marking, or as the sizes measured on the rings.
+enum class MarkingSystem { Gost, Iso, Size };
 
 // Shields and seals: the catalogue has some shielded families and no sealed ones.
 enum class Closure { Open, Shields, Seals };

@@ -9,13 +9,14 @@ namespace morx::table {
 
 void WriteTsv(std::ostream& out, const TableOptions& options) {
     const bool designations = options.designations;
-    out << "node\tfit\td\tforce\tpuller" << (designations ? "\tdesignations\tgost\tiso" : "") << '\n';
+    out << "node\tfit\td\tforce\tpuller" << (designations ? "\tdesignations\tgost\tiso\tdimensions" : "")
+        << '\n';
     LineBatch lines(out);
     ForEachRow(options, [&](const TableRow& row) {
         const NodeNumber node(row.node);
         if (designations) {
             lines.AddLine(node.text(), FitName(row.fit), row.diameter, row.force, row.puller,
-                          row.designations, row.gost, row.iso);
+                          row.designations, row.gost, row.iso, row.dimensions);
         } else {
             lines.AddLine(node.text(), FitName(row.fit), row.diameter, row.force, row.puller);
         }

@@ -1,10 +1,12 @@
 #include "table_values.h"
 
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "calc/catalogue.h"
 #include "calc/result_texts.h"
+#include "formula_columns.h"
 #include "line_batch.h"
 
 namespace morx::table {
@@ -21,12 +23,22 @@ std::string_view PullerValue(const std::string& pullerText) {
 }  // namespace
 
 void WriteValues(std::ostream& out, const TableOptions& options) {
-    out << "node\ttype\tseries\tfit\td\tforce_t\tpuller_t\n";
+    out << "node\ttype\tseries\tfit\td\tforce_t\tpuller_t";
+    if (options.formula) WriteFormulaHeader(out);
+    out << '\n';
     LineBatch lines(out);
-    ForEachRow(options, [&lines](const TableRow& row) {
+    std::ostringstream formula;  // the estimate's columns, each after a tab
+    std::string pullerAndFormula;
+    ForEachRow(options, [&](const TableRow& row) {
         const CatalogueNode& node = Catalogue()[static_cast<std::size_t>(row.node)];
+        std::string_view last = PullerValue(row.pullerText);
+        if (options.formula) {
+            formula.str({});
+            WriteFormulaColumns(formula, FormulaFor(Selection(options, node, row.fit, row.diameter)));
+            last = pullerAndFormula.assign(last).append(formula.view());
+        }
         lines.AddLine(NodeNumber(row.node).text(), TypeCaption(node), node.caption, FitName(row.fit),
-                      row.diameter, row.forceText, PullerValue(row.pullerText));
+                      row.diameter, row.forceText, last);
     });
     lines.Flush();
 }
