@@ -1,6 +1,9 @@
 #include "reference/boundary_dimensions.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <unordered_map>
 
 #include "reference/dimension_tables.h"
 #include "reference/measured_size.h"
@@ -72,32 +75,54 @@ constexpr SleeveRow kAdapterSleeves[] = {
 constexpr std::string_view kPairArrangements = "234";
 constexpr char kAngularContactType = '6';
 
-bool ListsPrefix(std::string_view list, std::string_view prefix) {
-    while (!list.empty()) {
-        const std::size_t blank = list.find(' ');
-        if (list.substr(0, blank) == prefix) return true;
-        if (blank == std::string_view::npos) break;
-        list.remove_prefix(blank + 1);
-    }
-    return false;
+// The first series of each table that lists a prefix. A designation line asks for several
+// prefixes at every diameter; reading every table's prefix lists each time was most of the
+// work of a whole-catalogue table with its dimensions.
+struct ListingSeries {
+    const DimensionSeries* ball = nullptr;
+    const DimensionSeries* roller = nullptr;
+};
+
+const ListingSeries* SeriesListing(std::string_view prefix) {
+    static const std::unordered_map<std::string_view, ListingSeries> index = [] {
+        std::unordered_map<std::string_view, ListingSeries> byPrefix;
+        const auto add = [&byPrefix](std::span<const DimensionSeries> table,
+                                     const DimensionSeries* ListingSeries::*first) {
+            for (const DimensionSeries& series : table) {
+                for (std::string_view list = series.prefixes; !list.empty();) {
+                    const std::size_t blank = std::min(list.find(' '), list.size());
+                    const DimensionSeries*& entry = byPrefix[list.substr(0, blank)].*first;
+                    if (!entry) entry = &series;
+                    list.remove_prefix(std::min(blank + 1, list.size()));
+                }
+            }
+        };
+        add(BallBearingDimensions(), &ListingSeries::ball);
+        add(RollerBearingDimensions(), &ListingSeries::roller);
+        return byPrefix;
+    }();
+    const auto found = index.find(prefix);
+    return found == index.end() ? nullptr : &found->second;
 }
 
-std::optional<BoundaryDimensions> FindInSeries(std::span<const DimensionSeries> table,
-                                               std::string_view prefix, std::int32_t d) {
-    for (const DimensionSeries& series : table) {
-        if (!ListsPrefix(series.prefixes, prefix)) continue;
-        for (const BoundaryDimensions& row : series.rows)
+std::optional<BoundaryDimensions> RowOf(const DimensionSeries* series, std::int32_t d) {
+    if (series) {
+        for (const BoundaryDimensions& row : series->rows)
             if (row.d == d) return row;
-        return std::nullopt;
     }
     return std::nullopt;
 }
 
-// The open bearing's sizes, from the table that lists its prefix.
+// The open bearing's sizes, from the first series that lists its prefix, the ball bearings'
+// tables before the roller bearings'.
 std::optional<BoundaryDimensions> FindListed(std::string_view prefix, std::int32_t d) {
-    if (auto ball = FindInSeries(BallBearingDimensions(), prefix, d)) return ball;
-    return FindInSeries(RollerBearingDimensions(), prefix, d);
+    const ListingSeries* listing = SeriesListing(prefix);
+    if (!listing) return std::nullopt;
+    if (auto ball = RowOf(listing->ball, d)) return ball;
+    return RowOf(listing->roller, d);
 }
+
+bool IsListed(std::string_view prefix) { return SeriesListing(prefix) != nullptr; }
 
 // The open bearing's prefix when `prefix` is `code` before a two-digit type and series of one
 // of `types`; empty otherwise. A type 0 is not written when it leads: 602 is the 2 shielded.
@@ -117,13 +142,6 @@ std::optional<BoundaryDimensions> FindOnSleeve(std::string_view open, std::int32
         return bearing;
     }
     return std::nullopt;
-}
-
-bool IsListed(std::string_view prefix) {
-    for (const auto table : {BallBearingDimensions(), RollerBearingDimensions()})
-        for (const DimensionSeries& series : table)
-            if (ListsPrefix(series.prefixes, prefix)) return true;
-    return false;
 }
 
 // The open bearing whose rows a variant takes, or empty.
