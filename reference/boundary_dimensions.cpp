@@ -185,8 +185,9 @@ double MeasuredWidth(const BoundaryDimensions& dimensions) {
 }
 
 std::string DimensionsText(const BoundaryDimensions& dimensions, std::string_view separator) {
-    const auto number = [separator](double value) { return MillimetresText(Micrometres(value), separator); };
-    return number(dimensions.d) + "×" + number(dimensions.D) + "×" + number(MeasuredWidth(dimensions));
+    std::string text = MillimetresText(Micrometres(dimensions.d), separator);
+    text.append("×").append(MillimetresText(Micrometres(dimensions.D), separator));
+    return text.append("×").append(MillimetresText(Micrometres(MeasuredWidth(dimensions)), separator));
 }
 
 }  // namespace morx

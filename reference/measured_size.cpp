@@ -1,6 +1,8 @@
 #include "reference/measured_size.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "reference/marking_reader.h"
 
@@ -87,12 +89,24 @@ std::optional<MeasuredSize> ReadMeasuredSize(std::string_view query) {
 }
 
 std::string MillimetresText(std::int64_t micrometres, std::string_view separator) {
-    std::string text = micrometres < 0 ? "-" : "";
-    const std::int64_t magnitude = micrometres < 0 ? -micrometres : micrometres;
-    text += std::to_string(magnitude / 1000);
-    std::string decimals = std::to_string(1000 + magnitude % 1000).substr(1);
-    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-    if (!decimals.empty()) text.append(separator).append(decimals);
+    // Whole millimetres, then the thousandths without their trailing zeros; written in place,
+    // since a table with dimensions writes three of these on every line.
+    const std::uint64_t magnitude = micrometres < 0 ? 0 - static_cast<std::uint64_t>(micrometres)
+                                                    : static_cast<std::uint64_t>(micrometres);
+    char whole[24];
+    const char* wholeEnd = std::to_chars(whole, whole + sizeof whole, magnitude / 1000).ptr;
+    std::string text;
+    if (micrometres < 0) text += '-';
+    text.append(whole, static_cast<std::size_t>(wholeEnd - whole));
+    const auto thousandths = static_cast<unsigned>(magnitude % 1000);
+    if (thousandths != 0) {
+        const char decimals[3] = {static_cast<char>('0' + thousandths / 100),
+                                  static_cast<char>('0' + thousandths / 10 % 10),
+                                  static_cast<char>('0' + thousandths % 10)};
+        std::size_t count = 3;
+        while (decimals[count - 1] == '0') --count;
+        text.append(separator).append(decimals, count);
+    }
     return text;
 }
 
