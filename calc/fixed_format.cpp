@@ -260,8 +260,10 @@ void AppendDecimal(std::string& out, Decimal d, int decimals, std::string_view s
 // roundings of the general path collapse into one test: the shown digits go up exactly when
 // the rest beyond them, taken to the 18 significant digits of the expansion, is at least one
 // half. With n digits of that rest the tie of the expansion rounds to the even 5·10^(n-1), so
-// the test is rest >= 1/2 - 1/2·10^-n, made exactly in 128-bit integers. False when the value
-// is outside that range; the general path then writes it.
+// the test is rest >= 1/2 - 1/2·10^-n, made exactly in 128-bit integers. (With 40 significant
+// bits and at most four decimals no rest comes that close to a half without being it, so the
+// test decides as a plain rest >= 1/2 would; it is written out so as not to depend on that.)
+// False when the value is outside that range; the general path then writes it.
 bool AppendUsualFixed(std::string& out, Real6 value, int decimals, std::string_view separator) {
     const Real6::Bytes& b = value.bytes();
     const int shift = 129 + 39 - b[0];  // value = m / 2^shift

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
 
+#include "calc/catalogue.h"
 #include "calc/fixed_format.h"
+#include "calc/force_coefficients.h"
+#include "calc/force_model.h"
 #include "reference_fixed_format.h"
 
 namespace morx {
@@ -91,23 +95,28 @@ TEST(ExactFormatting, ExactTiesMatchTheReference) {
 
 // Around every rounding boundary of the shown decimals, from 0.0005 up to the change to
 // exponent form at 10 digits, the nearest Real6 and its neighbours; and the extremes.
+// The Real6 nearest to a value and its neighbours up to `steps` units of the last bit on
+// either side, each with both signs.
+void ForEachNeighbour(Real6 nearest, int steps, const std::function<void(Real6)>& check) {
+    const int exponent = nearest.bytes()[0];
+    const std::uint64_t fraction = reference::Real6Value(nearest) == 0 ? 0 : [&] {
+        std::uint64_t f = 0;
+        for (int i = 5; i >= 1; --i) f = (f << 8) | nearest.bytes()[i];
+        return f & kFractionMask;
+    }();
+    for (int step = -steps; step <= steps; ++step) {
+        const std::uint64_t f = fraction + step;
+        if (f > kFractionMask) continue;  // no neighbour across the exponent here
+        for (bool negative : {false, true}) check(Make(exponent, f, negative));
+    }
+}
+
 TEST(ExactFormatting, EdgesMatchTheReference) {
     for (int places = 0; places <= 3; ++places) {
         for (long double whole : {0.0L, 1.0L, 9.0L, 99.0L, 999.0L, 12345.0L, 999999.0L, 99999999.0L,
                                   999999999.0L, 9999999999.0L, 99999999999.0L}) {
             const long double boundary = (whole + 0.5L) * std::pow(10.0L, -places);
-            const Real6 nearest = Real6::Nearest(boundary);
-            const int exponent = nearest.bytes()[0];
-            const std::uint64_t fraction = reference::Real6Value(nearest) == 0 ? 0 : [&] {
-                std::uint64_t f = 0;
-                for (int i = 5; i >= 1; --i) f = (f << 8) | nearest.bytes()[i];
-                return f & kFractionMask;
-            }();
-            for (int step = -3; step <= 3; ++step) {
-                const std::uint64_t f = fraction + step;
-                if (f > kFractionMask) continue;  // no neighbour across the exponent here
-                for (bool negative : {false, true}) ExpectSameText(Make(exponent, f, negative), {0, 1, 2, 3});
-            }
+            ForEachNeighbour(Real6::Nearest(boundary), 3, [](Real6 r) { ExpectSameText(r, {0, 1, 2, 3}); });
         }
     }
     // 1.3194165574999999981e-11: the 18-digit expansion ends in ...7500000000, so that
@@ -118,6 +127,44 @@ TEST(ExactFormatting, EdgesMatchTheReference) {
     ExpectSameText(Make(1, 0, false), {0, 3, 40});               // smallest
     ExpectSameText(Make(255, kFractionMask, true), {0, 3, 40});  // largest magnitude
     ExpectSameText(Real6(), {0, 3});
+}
+
+// The usual results take a shorter path, which decides the last shown digit with one test of
+// the rest beyond it: every half of that digit, for three and two decimals and the integer
+// parts forces have, with the neighbours on either side.
+TEST(ExactFormatting, EveryHalfOfTheLastShownDigitMatchesTheReference) {
+    for (int places : {2, 3}) {
+        const long double scale = std::pow(10.0L, places);
+        for (long double whole : {0.0L, 1.0L, 7.0L, 42.0L, 999.0L, 123456.0L}) {
+            for (int last = 0; last < static_cast<int>(scale); ++last) {
+                const long double half = whole + (last + 0.5L) / scale;
+                ForEachNeighbour(Real6::Nearest(half), 2, [places](Real6 r) { ExpectSameText(r, {places}); });
+            }
+        }
+    }
+}
+
+// Every number the catalogue shows: each coefficient, each force of every series, diameter
+// and fit, and each capacity of the standard puller series.
+TEST(ExactFormatting, EveryCatalogueResultMatchesTheReference) {
+    int forces = 0;
+    for (const CatalogueNode& node : Catalogue()) {
+        const CoefficientRow* row = FindCoefficients(node.index);
+        if (!row) continue;
+        for (Fit fit : {Fit::n6, Fit::m6, Fit::k6}) {
+            MainState state;
+            state.NodeIndex = node.index;
+            state.SelectedFit = fit;
+            ExpectSameText(row->ForFit(fit).a.value, {3, 6});
+            ExpectSameText(row->ForFit(fit).b.value, {3, 6});
+            for (std::int32_t d = node.dMin; d <= node.dMax; d += 5) {
+                CalculateForce(state, d);
+                forces += ExpectSameText(state.ForceValue, {3});
+            }
+        }
+    }
+    EXPECT_GT(forces, 6000);
+    for (const Real6& capacity : StandardPullerSeries()) ExpectSameText(capacity, {2});
 }
 
 // Encoding and decoding read the bits of the extended value directly; they give exactly
