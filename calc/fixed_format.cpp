@@ -269,8 +269,7 @@ bool AppendUsualFixed(std::string& out, Real6 value, int decimals, std::string_v
     const int shift = 129 + 39 - b[0];  // value = m / 2^shift
     if (b[0] == 0 || shift < 1 || shift > 64 || decimals < 0 || decimals > 4 || separator.size() > 8)
         return false;
-    std::uint64_t m = 0;
-    for (int i = 5; i >= 1; --i) m = (m << 8) | b[i];
+    std::uint64_t m = value.FractionBits();
     const bool negative = (m >> 39) & 1;
     m = (m & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{1} << 39);
     const std::uint64_t integer = shift < 40 ? m >> shift : 0;

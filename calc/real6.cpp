@@ -48,8 +48,7 @@ constexpr std::array<Working, 256> kLowestBitWeight = [] {
 
 Working Real6::value() const {
     if (bytes_[0] == 0) return 0;
-    std::uint64_t fraction = 0;
-    for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
+    const std::uint64_t fraction = FractionBits();
     const bool negative = (fraction >> kFractionBits) & 1;
     // An integer conversion and a scaling by a power of two: exact, and no library call.
     const Working magnitude =

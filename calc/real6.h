@@ -7,8 +7,10 @@
 // value = (-1)^sign * (1 + fraction / 2^39) * 2^(exponent - 129)
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -34,6 +36,16 @@ public:
     static Real6 Nearest(Working v);
 
     const Bytes& bytes() const { return bytes_; }
+    // Bytes 1..5 as one number, byte 1 the lowest: the sign bit above the 39-bit fraction.
+    std::uint64_t FractionBits() const {
+        std::uint64_t bits = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&bits, bytes_.data() + 1, 5);
+        } else {
+            for (int i = 5; i >= 1; --i) bits = (bits << 8) | bytes_[i];
+        }
+        return bits;
+    }
     Working value() const;  // exact: 40 bits fit the 64-bit significand
     bool IsZero() const { return bytes_[0] == 0; }
 
@@ -49,8 +61,7 @@ private:
     // value; 0 for every zero.
     std::int64_t OrderKey() const {
         if (bytes_[0] == 0) return 0;
-        std::uint64_t fraction = 0;
-        for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
+        const std::uint64_t fraction = FractionBits();
         const auto magnitude = static_cast<std::int64_t>((std::uint64_t{bytes_[0]} << 39) |
                                                          (fraction & ((std::uint64_t{1} << 39) - 1)));
         return (fraction >> 39) & 1 ? -magnitude : magnitude;
