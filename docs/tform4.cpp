@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -124,7 +123,7 @@ void TForm4::SetDocument(std::unique_ptr<QTextDocument> document) {
 
 void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption) {
     const QString path = documentDir + '/' + fileName;
-    if (!QFileInfo::exists(path)) return;
+    if (NothingAtPath(path)) return;
 
     // Read and parse first: a failure leaves the main window usable and the viewer as it was.
     QByteArray rtf = ReadDocument(path, fileName);
