@@ -1,7 +1,7 @@
 // The RTF reader against small snippets (text, formatting, code pages), hostile input,
 // and the two documents shipped with the program.
 
-#include "docs/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #ifdef _WIN32
 #include <windows.h>

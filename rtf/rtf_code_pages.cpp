@@ -1,4 +1,4 @@
-#include "docs/rtf/rtf_code_pages.h"
+#include "rtf/rtf_code_pages.h"
 
 namespace morx {
 namespace {

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QTextCursor>
 
-#include "docs/rtf/rtf_table_definition.h"
+#include "rtf/rtf_table_definition.h"
 
 class QTextTable;
 

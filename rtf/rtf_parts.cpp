@@ -1,4 +1,4 @@
-#include "docs/rtf/rtf_parts.h"
+#include "rtf/rtf_parts.h"
 
 #include <algorithm>
 #include <cmath>

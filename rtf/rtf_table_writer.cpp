@@ -1,4 +1,4 @@
-#include "docs/rtf/rtf_table_writer.h"
+#include "rtf/rtf_table_writer.h"
 
 #include <QTextBlock>
 #include <QTextTable>

@@ -6,7 +6,7 @@
 #include <QList>
 #include <array>
 
-#include "docs/rtf/rtf_state.h"
+#include "rtf/rtf_state.h"
 
 namespace morx {
 

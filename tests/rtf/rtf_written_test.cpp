@@ -1,4 +1,4 @@
-// Documents written by word processors from our own text (tests/docs/written: pandoc from
+// Documents written by word processors from our own text (tests/rtf/written: pandoc from
 // Markdown, LibreOffice Writer from HTML and from its own format), read block for block:
 // each heading, paragraph, table, picture, link and note in its place, with its look.
 
@@ -10,7 +10,7 @@
 #include <QTextImageFormat>
 #include <QTextTable>
 
-#include "docs/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 namespace {
 

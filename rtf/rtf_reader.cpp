@@ -1,4 +1,4 @@
-#include "docs/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,13 +12,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "docs/rtf/rtf_code_pages.h"
-#include "docs/rtf/rtf_control_words.h"
-#include "docs/rtf/rtf_document_builder.h"
-#include "docs/rtf/rtf_links.h"
-#include "docs/rtf/rtf_picture.h"
-#include "docs/rtf/rtf_state.h"
-#include "docs/rtf/rtf_table_definition.h"
+#include "rtf/rtf_code_pages.h"
+#include "rtf/rtf_control_words.h"
+#include "rtf/rtf_document_builder.h"
+#include "rtf/rtf_links.h"
+#include "rtf/rtf_picture.h"
+#include "rtf/rtf_state.h"
+#include "rtf/rtf_table_definition.h"
 
 namespace morx {
 namespace {

@@ -12,7 +12,7 @@
 #include <QList>
 #include <QtGlobal>
 
-#include "docs/rtf/rtf_state.h"
+#include "rtf/rtf_state.h"
 
 namespace morx {
 

@@ -1,4 +1,4 @@
-#include "docs/rtf/rtf_document_builder.h"
+#include "rtf/rtf_document_builder.h"
 
 #include <QPainter>
 #include <QTextBlock>

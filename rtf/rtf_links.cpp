@@ -1,4 +1,4 @@
-#include "docs/rtf/rtf_links.h"
+#include "rtf/rtf_links.h"
 
 #include <QStringList>
 

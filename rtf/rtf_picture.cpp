@@ -1,4 +1,4 @@
-#include "docs/rtf/rtf_picture.h"
+#include "rtf/rtf_picture.h"
 
 #include <QBuffer>
 #include <QImageReader>

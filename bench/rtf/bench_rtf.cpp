@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "docs/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 namespace {
 

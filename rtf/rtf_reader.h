@@ -33,7 +33,7 @@ std::string RtfTooLargeText();
 // read as far as it makes sense, never crashing or hanging.
 //
 // A document too long for the toolkit to lay out at once is shown in parts of whole text
-// blocks (docs/rtf/rtf_parts.h); a written document is one part. Returns the first block
+// blocks (rtf/rtf_parts.h); a written document is one part. Returns the first block
 // of every part, beginning with 0.
 QList<qsizetype> RtfPartStarts(const QByteArray& rtf);
 

@@ -1,4 +1,4 @@
-#include "docs/rtf/rtf_control_words.h"
+#include "rtf/rtf_control_words.h"
 
 #include <algorithm>
 #include <array>

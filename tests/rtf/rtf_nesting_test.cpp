@@ -5,7 +5,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "docs/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QTextImageFormat>
 #include <QTextTable>
 
-#include "docs/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
-#include "docs/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 namespace {
 

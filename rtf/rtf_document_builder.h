@@ -9,11 +9,11 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
-#include "docs/rtf/rtf_parts.h"
-#include "docs/rtf/rtf_picture.h"
-#include "docs/rtf/rtf_state.h"
-#include "docs/rtf/rtf_table_definition.h"
-#include "docs/rtf/rtf_table_writer.h"
+#include "rtf/rtf_parts.h"
+#include "rtf/rtf_picture.h"
+#include "rtf/rtf_state.h"
+#include "rtf/rtf_table_definition.h"
+#include "rtf/rtf_table_writer.h"
 
 class QTextDocument;
 
