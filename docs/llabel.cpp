@@ -1,18 +1,22 @@
 #include "docs/llabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 #include "docs/link_label_accessible.h"
+#include "docs/link_to_open.h"
+#include "resources/handler_edge.h"
 #include "resources/pop_up_menus_accessible.h"
 
 namespace morx {
@@ -117,7 +121,12 @@ QString TLLabel::Target() const {
 
 void TLLabel::Click() {
     const QString target = Target();
-    if (!target.isEmpty()) opener_(QUrl(target));
+    if (target.isEmpty()) return;
+    AtHandlerEdge([&] { opener_(LinkToOpen(target)); },
+                  [this](const QString& text) {
+                      QMessageBox::critical(window(), QApplication::applicationName(),
+                                            text + QLatin1Char('.'));
+                  });
 }
 
 void TLLabel::ShowPopUp() { popupMenu_->popup(mapToGlobal(rect().bottomLeft())); }

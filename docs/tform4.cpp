@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <stdexcept>
 
+#include "docs/link_to_open.h"
 #include "files/regular_file_read.h"
 #include "resources/font_substitutions.h"
 #include "resources/handler_edge.h"
@@ -230,7 +231,7 @@ bool TForm4::LinkEvent(QEvent* event) {
             if (mouse->button() != Qt::LeftButton || link.isEmpty() ||
                 RichEdit1->textCursor().hasSelection() || openable(mouse->position().toPoint()) != link)
                 return false;
-            opener_(QUrl(link));
+            opener_(LinkToOpen(link));
             return false;
         }
         default:

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSysInfo>
@@ -43,6 +44,7 @@ private slots:
     void linkPressAndRelease_data();
     void linkPressAndRelease();
     void linkCopyMenu();
+    void overlongLinkShowsAnErrorAndOpensNothing();
     void aboutLayout();
     void aboutLinks();
     void aboutNamesTheSystemItRunsOn();
@@ -149,6 +151,27 @@ void TestAbout::linkCopyMenu() {
     QCOMPARE(items, QStringList{"Copy"});
     // The bare address, not the mailto: target.
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("info@morx.example"));
+}
+
+// A link of any length was handed to the desktop, which cut it where it would; now the label
+// says why it opens nothing.
+void TestAbout::overlongLinkShowsAnErrorAndOpensNothing() {
+    TLLabel label;
+    QList<Opening> openings;
+    RecordOpenings(label, openings);
+    label.setText(QStringLiteral("site"));
+    label.setURL(QStringLiteral("https://bearings.example/") + QString(2000, QLatin1Char('a')));
+    label.show();
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = box->text();
+        box->accept();
+    });
+    label.Click();
+    QCOMPARE(openings.size(), 0);
+    QCOMPARE(shown, QString::fromUtf8("Ссылка не открыта: она длиннее 2000 знаков."));
 }
 
 void TestAbout::aboutLayout() {

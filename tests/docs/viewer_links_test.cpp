@@ -52,6 +52,7 @@ private slots:
     void clickOpensWebAndMailLinksOnly_data();
     void clickOpensWebAndMailLinksOnly();
     void dragAcrossALinkSelectsAndOpensNothing();
+    void overlongLinkIsRefusedWithAMessage();
     void printsTablesAndPictures();
 
 private:
@@ -93,6 +94,10 @@ void TestViewerLinks::clickOpensWebAndMailLinksOnly_data() {
     QTest::newRow("http") << QByteArray("http://bearings.example/") << "http://bearings.example/";
     QTest::newRow("mailto") << QByteArray("mailto:author@bearings.example")
                             << "mailto:author@bearings.example";
+    // A mail link filled the new message with whatever it named, a file to attach included.
+    QTest::newRow("mailto with a file to attach")
+        << QByteArray("mailto:author@bearings.example?subject=Hi&attach=%2Fetc%2Fpasswd")
+        << "mailto:author@bearings.example?subject=Hi";
     QTest::newRow("a local file") << QByteArray("file:///bin/sh") << QString();
     QTest::newRow("a program") << QByteArray("calc.exe") << QString();
 }
@@ -113,6 +118,19 @@ void TestViewerLinks::clickOpensWebAndMailLinksOnly() {
     QCOMPARE(opened_.size(), opened.isEmpty() ? 0 : 1);
     QTest::mouseMove(area, PointOf(*viewer_->RichEdit1, "here"));
     QCOMPARE(area->cursor().shape(), Qt::IBeamCursor);
+}
+
+// A link of any length was handed to the desktop, which cut it where it would; one of more
+// than 2,000 characters is now refused, also one the reader had to shorten.
+void TestViewerLinks::overlongLinkIsRefusedWithAMessage() {
+    QStringList errors;
+    viewer_->ShowError = [&errors](const QString& text) { errors.append(text); };
+    Show("{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"https://bearings.example/" + QByteArray(3000, 'a') +
+         "\"}{\\fldrslt {\\ul the linked words}}} here.\\par}");
+    QTest::mouseClick(viewer_->RichEdit1->viewport(), Qt::LeftButton, {},
+                      PointOf(*viewer_->RichEdit1, "linked"));
+    QCOMPARE(opened_, QList<QUrl>{});
+    QCOMPARE(errors, QStringList{QString::fromUtf8("Ссылка не открыта: она длиннее 2000 знаков")});
 }
 
 void TestViewerLinks::dragAcrossALinkSelectsAndOpensNothing() {
