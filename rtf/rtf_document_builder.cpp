@@ -217,7 +217,8 @@ void RtfDocumentBuilder::AppendPicture(const RtfPicture& picture, const RtfCharS
 
 QString RtfDocumentBuilder::PictureName(const RtfPicture& picture, QSizeF size) {
     if (picture.Showable()) {
-        const QImage image = DecodePicture(picture, size, kMostPictureBytes - pictureBytes_);
+        const QImage image =
+            DecodePicture(picture, size, kMostPictureBytes - pictureBytes_, decodingBytesLeft_);
         if (!image.isNull()) {
             pictureBytes_ += image.sizeInBytes();
             const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_);
