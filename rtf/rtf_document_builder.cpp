@@ -456,6 +456,9 @@ void RtfDocumentBuilder::EndRow(const RtfParagraphState& paragraph, const RtfCha
     if (!rowOpen_) return;
     Flush();
     if (cellOpened_ && !paragraphPending_) EndBlocks(paragraph, mark);
+    // The table makes every cell the row defines, also those its text never reached.
+    const qsizetype reached = cellOpened_ || cell_ + 1 == row_.cells.size() ? cell_ + 1 : cell_;
+    if (planner_) planner_->AddEmptyCells(std::max<qsizetype>(row_.cells.size() - reached, 0));
     rowOpen_ = false;
     cellOpened_ = false;
     suppressed_ = false;
