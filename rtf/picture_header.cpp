@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace morx {
 namespace {
@@ -16,7 +17,9 @@ const uchar* Bytes(QByteArrayView data) { return reinterpret_cast<const uchar*>(
 void SetSize(PictureHeader& header, qint64 width, qint64 height, int bytesPerPixel) {
     if (width <= 0 || height <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return;
     header.size = QSize(static_cast<int>(width), static_cast<int>(height));
-    header.decoderBytes = width * height * bytesPerPixel;
+    // Two sides of 2^31 pixels give more bytes than a qint64 counts: so many are never allocated.
+    const qint64 most = std::numeric_limits<qint64>::max() / 2;
+    header.decoderBytes = width > most / height / bytesPerPixel ? most : width * height * bytesPerPixel;
 }
 
 // The signature, then the IHDR chunk: width and height, bit depth. The toolkit decodes a PNG

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <limits>
 
 #include "rtf/picture_header.h"
 #include "rtf/rtf_picture.h"
@@ -93,6 +94,10 @@ void TestRtfHostilePictures::headerSaysWhatTheDecoderNeeds_data() {
                          << qint64{30 * 20 * 4};
     QTest::newRow("BMP rows top down") << BitmapFile(BitmapInfoHeader(50, -40)) << bitmap << QSize(50, 40)
                                        << 0 << false << qint64{50 * 40 * 4};
+    // More bytes than a count holds: said as the most, which no budget allows.
+    QTest::newRow("BMP of the largest sides")
+        << BitmapFile(BitmapInfoHeader(0x7FFFFFFF, 0x7FFFFFFF)) << bitmap << QSize(0x7FFFFFFF, 0x7FFFFFFF)
+        << 0 << false << std::numeric_limits<qint64>::max() / 2;
     QTest::newRow("JPEG of the toolkit")
         << Saved(Grey(30, 20), "jpeg") << jpeg << QSize(30, 20) << 1 << false << qint64{30 * 20 * 4};
     QTest::newRow("baseline JPEG") << ZeroJpeg(64, 48, 1, false) << jpeg << QSize(64, 48) << 1 << false
