@@ -94,21 +94,19 @@ HANDLE CreateTemporary(const QString& temporary, DWORD& error) {
 // The system takes the new name in its own form, "\??\C:\..." or "\??\UNC\server\...".
 DWORD RenameOpenFile(HANDLE file, const QString& target) {
     QString native = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
-    native = native.startsWith(QStringLiteral("\\"))
-        ? QStringLiteral(
-              "\??\UNC\") + native.mid(2)
-              : QStringLiteral("\??\") + native;
-                               const std::wstring name = native.toStdWString();
-                               const DWORD nameBytes = static_cast<DWORD>(name.size() * sizeof(wchar_t));
-                               std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
-                               auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-                               rename->ReplaceIfExists = TRUE; rename->RootDirectory = nullptr;
-                               rename->FileNameLength = nameBytes;
-                               std::memcpy(rename->FileName, name.data(), nameBytes);
-                               return SetFileInformationByHandle(file, FileRenameInfo, rename,
-                                                                 static_cast<DWORD>(buffer.size()))
-                                          ? 0
-                                          : GetLastError();
+    native = native.startsWith(QStringLiteral("\\\\")) ? QStringLiteral("\\??\\UNC\\") + native.mid(2)
+                                                       : QStringLiteral("\\??\\") + native;
+    const std::wstring name = native.toStdWString();
+    const DWORD nameBytes = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = nameBytes;
+    std::memcpy(rename->FileName, name.data(), nameBytes);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()))
+               ? 0
+               : GetLastError();
 }
 
 // The new content over the old at the file's start, then the file cut to its length: a
