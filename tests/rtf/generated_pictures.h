@@ -3,7 +3,9 @@
 // blocks costs a bit per block, so a 40000 x 40000 picture is 3 MB; a scan of it is a few
 // bytes more. Only what the reader and the toolkit's decoders look at is written.
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
@@ -118,6 +120,18 @@ inline QByteArray ZeroJpeg(int width, int height, int scans, bool progressive = 
     }
     out.append("\xFF\xD9", 2);
     return out;
+}
+
+// A picture of one grey of width x height, in a file format the toolkit writes ("png",
+// "jpeg", "bmp").
+inline QByteArray GreyPicture(int width, int height, const char* format) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 // The start of a PNG that says it is width x height, 8-bit RGBA: its signature and header.

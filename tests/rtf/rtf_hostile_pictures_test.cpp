@@ -4,7 +4,6 @@
 // decoder allocates anything; real pictures are decoded as before. The pictures are made
 // here, small as files, as large as need be inside.
 
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 #include <QTextBlock>
@@ -41,20 +40,6 @@ QStringList ImageNames(const QTextDocument& document) {
     return names;
 }
 
-QByteArray Saved(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QImage Grey(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    return image;
-}
-
 // A BMP file's header over a device-independent bitmap's.
 QByteArray BitmapFile(const QByteArray& info) {
     QByteArray file("BM", 2);
@@ -86,11 +71,11 @@ void TestRtfHostilePictures::headerSaysWhatTheDecoderNeeds_data() {
     const auto jpeg = static_cast<int>(PictureFormat::Jpeg);
     const auto bitmap = static_cast<int>(PictureFormat::Bitmap);
     const auto unknown = static_cast<int>(PictureFormat::Unknown);
-    QTest::newRow("PNG") << Saved(Grey(30, 20), "png") << png << QSize(30, 20) << 0 << false
+    QTest::newRow("PNG") << GreyPicture(30, 20, "png") << png << QSize(30, 20) << 0 << false
                          << qint64{30 * 20 * 4};
     QTest::newRow("PNG header of 30000 x 30000")
         << PngHeader(30000, 30000) << png << QSize(30000, 30000) << 0 << false << qint64{30000} * 30000 * 4;
-    QTest::newRow("BMP") << Saved(Grey(30, 20), "bmp") << bitmap << QSize(30, 20) << 0 << false
+    QTest::newRow("BMP") << GreyPicture(30, 20, "bmp") << bitmap << QSize(30, 20) << 0 << false
                          << qint64{30 * 20 * 4};
     QTest::newRow("BMP rows top down") << BitmapFile(BitmapInfoHeader(50, -40)) << bitmap << QSize(50, 40)
                                        << 0 << false << qint64{50 * 40 * 4};
@@ -99,7 +84,7 @@ void TestRtfHostilePictures::headerSaysWhatTheDecoderNeeds_data() {
         << BitmapFile(BitmapInfoHeader(0x7FFFFFFF, 0x7FFFFFFF)) << bitmap << QSize(0x7FFFFFFF, 0x7FFFFFFF)
         << 0 << false << std::numeric_limits<qint64>::max() / 2;
     QTest::newRow("JPEG of the toolkit")
-        << Saved(Grey(30, 20), "jpeg") << jpeg << QSize(30, 20) << 1 << false << qint64{30 * 20 * 4};
+        << GreyPicture(30, 20, "jpeg") << jpeg << QSize(30, 20) << 1 << false << qint64{30 * 20 * 4};
     QTest::newRow("baseline JPEG") << ZeroJpeg(64, 48, 1, false) << jpeg << QSize(64, 48) << 1 << false
                                    << qint64{64 * 48 * 4};
     // Several scans keep every coefficient: 48 blocks of 128 bytes here.
@@ -142,8 +127,8 @@ void TestRtfHostilePictures::pictureOverTheBudgetIsAFrameOfItsSize_data() {
     QTest::newRow("a progressive JPEG of a few scans")
         << ZeroJpeg(640, 480, 10) << QByteArray("jpegblip") << true;
     QTest::newRow("a baseline JPEG") << ZeroJpeg(640, 480, 1, false) << QByteArray("jpegblip") << true;
-    QTest::newRow("a PNG") << Saved(Grey(640, 480), "png") << QByteArray("pngblip") << true;
-    QTest::newRow("a bitmap") << Saved(Grey(64, 48), "bmp").mid(14) << QByteArray("dibitmap0") << true;
+    QTest::newRow("a PNG") << GreyPicture(640, 480, "png") << QByteArray("pngblip") << true;
+    QTest::newRow("a bitmap") << GreyPicture(64, 48, "bmp").mid(14) << QByteArray("dibitmap0") << true;
     // 3.1 GB and 4.4 s, 8.3 GB: the coefficients of the whole picture.
     QTest::newRow("a progressive JPEG of 40000 x 40000")
         << ZeroJpeg(40000, 40000, 1) << QByteArray("jpegblip") << false;

@@ -6,11 +6,9 @@
 // --write-seeds=FOLDER it writes the seeds (pictures small as files and as large as need be
 // inside: 40000 x 40000, thousands of scans) and ends.
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,16 +25,6 @@ using morx::RtfPictureKind;
 constexpr RtfPictureKind kKinds[] = {RtfPictureKind::Png, RtfPictureKind::Jpeg, RtfPictureKind::Bitmap,
                                      RtfPictureKind::Bitmap};  // the last a \dibitmap
 
-QByteArray Saved(const char* format, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 void WriteSeeds(const QString& folder) {
     using namespace morx::test_support;
     QDir().mkpath(folder);
@@ -44,10 +32,10 @@ void WriteSeeds(const QString& folder) {
         QFile file(folder + '/' + QString::fromLatin1(name));
         if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(1, kind) + data);
     };
-    write("png", 0, Saved("png", QSize(40, 30)));
-    write("jpeg", 1, Saved("jpeg", QSize(40, 30)));
-    write("bmp", 2, Saved("bmp", QSize(40, 30)));
-    write("dib", 3, Saved("bmp", QSize(40, 30)).mid(14));
+    write("png", 0, GreyPicture(40, 30, "png"));
+    write("jpeg", 1, GreyPicture(40, 30, "jpeg"));
+    write("bmp", 2, GreyPicture(40, 30, "bmp"));
+    write("dib", 3, GreyPicture(40, 30, "bmp").mid(14));
     write("progressive", 1, ZeroJpeg(320, 240, 10));
     write("baseline", 1, ZeroJpeg(320, 240, 1, false));
     write("progressive-40000", 1, ZeroJpeg(40000, 40000, 1));
