@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,6 +12,7 @@
 #include <QTextDocument>
 #include <stdexcept>
 
+#include "docs/link_to_open.h"
 #include "docs/printed_pages.h"
 #include "files/regular_file_read.h"
 #include "resources/font_substitutions.h"
@@ -65,7 +65,7 @@ TForm4::TForm4(ErrorBox showError, QWidget* parent)
     : QMainWindow(parent),
       documentDir(QCoreApplication::applicationDirPath()),
       showError_(std::move(showError)),
-      opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     // Every failure is shown: a viewer without its box would swallow them.
     if (!showError_) throw std::invalid_argument("the viewer needs an error box");
     ExposeOpenPopUpMenus();  // PopupMenu1 among the application's children while it is open
@@ -132,7 +132,7 @@ void TForm4::SetDocument(std::unique_ptr<QTextDocument> document) {
 
 void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption) {
     const QString path = documentDir + '/' + fileName;
-    if (!QFileInfo::exists(path)) return;
+    if (NothingAtPath(path)) return;
 
     // Read and parse first: a failure leaves the main window usable and the viewer as it was.
     QByteArray rtf = ReadDocument(path, fileName);
@@ -237,7 +237,7 @@ bool TForm4::LinkEvent(QEvent* event) {
             if (mouse->button() != Qt::LeftButton || link.isEmpty() ||
                 RichEdit1->textCursor().hasSelection() || openable(mouse->position().toPoint()) != link)
                 return false;
-            opener_(QUrl(link));
+            OpenLink(link, opener_);
             return false;
         }
         default:

@@ -176,10 +176,10 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         if (options.node && IsCategoryNode(*options.node))
             throw UsageError("--node: " + *nodeText + " is a category node and has no chart");
     }
+    if (options.diameterText && !options.node) throw UsageError("--d: needs --node N");
     if (!options.all && !options.node)
         throw UsageError("nothing to print: give --all, --node N or --hints D");
     if (options.diameterText) {
-        if (!options.node) throw UsageError("--d: needs --node N");
         if (options.diameterText->find_first_of("\t\r\n") != std::string::npos) {
             throw UsageError("--d: a tab or line break cannot stand in a table cell");
         }

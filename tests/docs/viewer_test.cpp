@@ -387,6 +387,10 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas_data() {
 #ifndef _WIN32
     QTest::newRow("a pipe with no writer") << "fifo";
     QTest::newRow("a link to an endless device") << "device";
+    // A loop of links was taken for a missing document and showed nothing; a file that the
+    // system will not read gave the cause in English under an English locale.
+    QTest::newRow("a link that loops") << "loop";
+    QTest::newRow("a link to a file the system will not read whole") << "pagemap";
 #endif
 }
 
@@ -423,6 +427,10 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "device") {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == "loop") {
+        QCOMPARE(::symlink("Metod.rtf", QFile::encodeName(path).constData()), 0);
+    } else if (kind == "pagemap") {
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), path));
 #endif
     } else if (kind == "text") {
         Write("Metod.rtf", QString::fromUtf8("Просто текст, не RTF").toUtf8());
@@ -451,11 +459,19 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
     if (kind == "huge")
         QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: Документ RTF слишком велик: больше 32 МБ"));
     if (kind == "unreadable") {
+#ifdef _WIN32
         // The system's own description of the cause.
         QFile file(path);
         QVERIFY(!file.open(QIODevice::ReadOnly));
         QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: ") + file.errorString());
+#else
+        QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: Доступ запрещён"));
+#endif
     }
+    // In Russian under any locale (the test runs under the build's).
+    if (kind == "loop")
+        QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: Слишком много уровней символических ссылок"));
+    if (kind == "pagemap") QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: Недопустимый аргумент"));
     QVERIFY(main.window.isEnabled());
     QVERIFY(!viewer_->isVisible());
     QCOMPARE(viewer_->windowTitle(), kHelpCaption);
