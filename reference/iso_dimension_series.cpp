@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "reference/dimension_tables.h"
@@ -53,7 +54,7 @@ struct IsoSeriesRow {
     CheckedOn checked;
 };
 
-constexpr std::int32_t kEveryBore = 10000;
+constexpr std::int32_t kEveryBore = 10000;  // mm, beyond every bore of the catalogue
 
 constexpr bool Takes(const IsoSeriesRow& row, CheckedOn type, std::int32_t last) {
     return (row.checked & type) != 0 && row.d <= last;
