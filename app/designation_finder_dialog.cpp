@@ -7,12 +7,15 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <numeric>
 
+#include "app/column_fit.h"
 #include "app/designation_match_delegate.h"
 #include "app/hint_switch.h"
 #include "app/match_list_accessible.h"
 #include "calc/catalogue.h"
 #include "reference/iso_analogues.h"
+#include "resources/live_region.h"
 #include "resources/window_look.h"
 #include "resources/window_placement.h"
 
@@ -30,6 +33,7 @@ constexpr int kLeastRows = 3;           // rows the list shows when the dialog i
 DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* parent) : QDialog(parent) {
     MatchListAccessible::Install();
     setupUi(this);
+    MakeLiveRegion(NotFoundLabel, Urgency::Assertive);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // The marking as stamped: letters of both alphabets, digits and what stands between the parts;
@@ -45,6 +49,7 @@ DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* paren
     KeysLabel->setWordWrap(true);
     FitScreen();
 
+    DesignationEdit->installEventFilter(this);  // Home and End choose rows, not places in the text
     hints_ = new HintSwitch({DesignationEdit, MatchList, MatchList->viewport()}, this);
     hints_->SetShown(hintsShown);
 
@@ -55,8 +60,9 @@ DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* paren
     CentreOnScreen(this);
 }
 
-// Every column is as wide as the widest text it can ever hold, so that no row is cut and the
-// list does not change its layout while the user types.
+// Every column wants the width of the widest text it can ever hold, so that the list does not
+// change its layout while the user types; where the dialog is narrower, the longest columns
+// give way and cut their texts short.
 void DesignationFinderDialog::FitColumns() {
     using Column = DesignationMatchModel::Column;
     const QFontMetrics metrics = MatchList->fontMetrics();
@@ -87,11 +93,10 @@ void DesignationFinderDialog::FitColumns() {
     for (const IsoAnalogue& row : IsoAnalogues()) {  // the longest ISO designations of each family
         for (const std::int32_t d : {495, 500}) widen({"", 0, d, false, IsoAnalogueName(row, d)});
     }
-    int total = 0;
-    for (int column = 0; column < Column::ColumnCount; ++column) {
-        MatchList->header()->resizeSection(column, widths[column] + kCellPadding);
-        total += widths[column] + kCellPadding;
-    }
+    std::vector<int> natural;
+    for (int width : widths) natural.push_back(width + kCellPadding);
+    const int total = std::accumulate(natural.begin(), natural.end(), 0);
+    new ColumnFit(MatchList, std::move(natural), [this] { return ShownWidths(); });
     const int frame = 2 * MatchList->frameWidth();
     matches_.SetMatches({{"7208", 56, 40, true}});  // a two-line row to measure
     rowHeight_ = MatchList->sizeHintForRow(0);
@@ -99,6 +104,33 @@ void DesignationFinderDialog::FitColumns() {
     matches_.SetRowHeight(rowHeight_);
     MatchList->setFixedSize(total + frame + MatchList->verticalScrollBar()->sizeHint().width(),
                             MatchList->header()->sizeHint().height() + kVisibleRows * rowHeight_ + frame);
+}
+
+// The width each column's texts take in the rows found now, its heading's at the least.
+std::vector<int> DesignationFinderDialog::ShownWidths() {
+    using Column = DesignationMatchModel::Column;
+    const QFontMetrics metrics = MatchList->fontMetrics();
+    const QFontMetrics headerMetrics = MatchList->header()->fontMetrics();
+    const auto width = [&](const QString& text) {  // the few thousand texts a list holds, measured once
+        auto found = textWidths_.constFind(text);
+        if (found == textWidths_.constEnd()) {
+            int widest = 0;
+            for (const QString& line : text.split(u'\n'))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            found = textWidths_.insert(text, widest);
+        }
+        return found.value();
+    };
+    std::vector<int> widths;
+    for (int column = 0; column < Column::ColumnCount; ++column) {
+        int widest = headerMetrics.horizontalAdvance(
+            matches_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (int row = 0; row < matches_.rowCount(); ++row)
+            widest =
+                std::max(widest, width(DesignationMatchModel::CellText(matches_.Match(row), Column(column))));
+        widths.push_back(widest + kCellPadding);
+    }
+    return widths;
 }
 
 // As large as the list's columns and rows want, but never larger than the screen it opens on:
@@ -113,9 +145,7 @@ void DesignationFinderDialog::FitScreen() {
     QSize room = natural;
     if (const QScreen* screen = this->screen()) {
         // The frame and the title bar stand outside the client area.
-        const int frame = 2 * (style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4);
-        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight) + frame;
-        room = natural.boundedTo(screen->availableGeometry().size() - QSize(frame, title));
+        room = natural.boundedTo(screen->availableGeometry().marginsRemoved(EstimatedFrame(this)).size());
     }
     layout()->activate();
     resize(room.expandedTo(minimumSizeHint()));
@@ -129,9 +159,11 @@ int DesignationFinderDialog::HighlightedRow() const {
 void DesignationFinderDialog::DesignationEditChange() {
     DesignationSearch search = SearchDesignations(DesignationEdit->text().toStdString());
     const bool typed = !DesignationEdit->text().trimmed().isEmpty();
-    NotFoundLabel->setText(search.matches.empty() && typed ? QStringLiteral("Подшипник не найден: ") +
-                                                                 QString::fromStdString(search.notFound)
-                                                           : QString());
+    SetLiveText(NotFoundLabel,
+                search.matches.empty() && typed
+                    ? QStringLiteral("Подшипник не найден: ") + QString::fromStdString(search.notFound)
+                    : QString(),
+                Urgency::Assertive);
     matches_.SetMatches(std::move(search.matches));
     if (const int heading = matches_.HeadingRow(); heading >= 0)
         MatchList->setFirstColumnSpanned(heading, {}, true);
@@ -161,19 +193,65 @@ void DesignationFinderDialog::Choose(int row) {
     accept();
 }
 
-void DesignationFinderDialog::keyPressEvent(QKeyEvent* event) {
+// The row a key moves the highlight to, over the rows that can be chosen; -1: the key moves
+// nothing. A page is the rows the list shows but one, so that a row of the last page stays in view.
+int DesignationFinderDialog::RowForKey(int key) const {
     const int highlighted = HighlightedRow();
+    const int last = matches_.rowCount() - 1;
+    const int page = std::max(1, MatchList->viewport()->height() / std::max(1, rowHeight_) - 1);
+    const auto towards = [this](int from, int step) {  // the nearest choosable row, else the one behind
+        const int row = matches_.ChoosableRow(from, step);
+        return row >= 0 ? row : matches_.ChoosableRow(from, -step);
+    };
+    switch (key) {
+        case Qt::Key_Down:
+            return matches_.ChoosableRow(highlighted < 0 ? 0 : highlighted + 1, 1);
+        case Qt::Key_Up:
+            return matches_.ChoosableRow(highlighted < 0 ? 0 : highlighted - 1, -1);
+        case Qt::Key_PageDown:
+            return towards(std::min(last, std::max(highlighted, 0) + page), 1);
+        case Qt::Key_PageUp:
+            return towards(std::max(0, highlighted - page), -1);
+        case Qt::Key_Home:
+            return matches_.ChoosableRow(0, 1);
+        case Qt::Key_End:
+            return matches_.ChoosableRow(last, -1);
+        default:
+            return -1;
+    }
+}
+
+bool DesignationFinderDialog::MovesHighlight(const QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Down:
-        case Qt::Key_Up: {
-            const int step = event->key() == Qt::Key_Down ? 1 : -1;
-            const int next = matches_.ChoosableRow(highlighted < 0 ? 0 : highlighted + step, step);
-            if (next >= 0) Highlight(next, QAbstractItemView::EnsureVisible);
-            return;
-        }
+        case Qt::Key_Up:
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            break;
+        default:
+            return false;
+    }
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;  // Shift+Home and the like stay the edit's
+    const int next = RowForKey(event->key());
+    if (next >= 0) Highlight(next, QAbstractItemView::EnsureVisible);
+    return true;
+}
+
+bool DesignationFinderDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DesignationEdit && event->type() == QEvent::KeyPress &&
+        MovesHighlight(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void DesignationFinderDialog::keyPressEvent(QKeyEvent* event) {
+    if (MovesHighlight(event)) return;
+    switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Choose(highlighted);
+            Choose(HighlightedRow());
             return;
         default:
             QDialog::keyPressEvent(event);  // Esc closes the dialog and changes nothing

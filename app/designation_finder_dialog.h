@@ -5,7 +5,9 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QHash>
 #include <optional>
+#include <vector>
 
 #include "app/designation_match_model.h"
 #include "ui_designation_finder_dialog.h"
@@ -32,20 +34,25 @@ public:
     void MatchListDblClick(const QModelIndex& index);
 
 protected:
-    // Up and Down move the highlight over the rows that can be chosen, Enter chooses, Esc
-    // closes; the edit keeps the focus all the while.
+    // Up and Down, PageUp and PageDown, Home and End move the highlight over the rows that can
+    // be chosen, Enter chooses, Esc closes; the edit keeps the focus all the while.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int RowForKey(int key) const;
+    bool MovesHighlight(const QKeyEvent* event);  // false: not a key that moves the highlight
     void Highlight(int row, QAbstractItemView::ScrollHint scroll);
     void Choose(int row);
     void FitColumns();
+    std::vector<int> ShownWidths();
     void FitScreen();
 
     DesignationMatchModel matches_;
     HintSwitch* hints_;
     std::optional<DesignationMatch> chosen_;
     int rowHeight_ = 0;
+    QHash<QString, int> textWidths_;  // the widths of the cells' texts met so far
 };
 
 }  // namespace morx

@@ -1,8 +1,12 @@
 #include "app/designation_match_delegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
+#include <algorithm>
 
 namespace morx {
 
@@ -21,6 +25,51 @@ const std::vector<QStaticText>& DesignationMatchDelegate::Lines(const QString& t
     return found.value();
 }
 
+QRect DesignationMatchDelegate::TextArea(const QStyleOptionViewItem& cell) const {
+    const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+    QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
+    area.setTop(cell.rect.top());
+    area.setBottom(cell.rect.bottom());
+    return area;
+}
+
+int DesignationMatchDelegate::LineRoom(const QStyleOptionViewItem& cell) const {
+    const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    return TextArea(cell).width() - 2 * margin;
+}
+
+bool DesignationMatchDelegate::IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const int room = LineRoom(cell);
+    const std::vector<QStaticText>& lines = Lines(cell.text);
+    return std::any_of(lines.begin(), lines.end(),
+                       [room](const QStaticText& line) { return line.size().width() > room; });
+}
+
+bool DesignationMatchDelegate::IsCut(const QAbstractItemView* view, const QModelIndex& index) {
+    const auto* delegate = dynamic_cast<const DesignationMatchDelegate*>(view->itemDelegateForIndex(index));
+    if (!delegate || !index.isValid()) return false;
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.widget = view;
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.rect = view->visualRect(index);
+    return delegate->IsCut(option, index);
+}
+
+// A cut cell's hint is its whole text; any other cell leaves the hint to the list.
+bool DesignationMatchDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                         const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid() || !IsCut(option, index))
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(),
+                       option.rect);
+    return true;
+}
+
 // The style draws the cell without its text (background, selection, focus); the text follows
 // in the colour the style would give it, greyed for a row that cannot be chosen.
 void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -32,11 +81,9 @@ void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 
-    // The text's column as the style places it, the whole height of the row.
-    QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
-    area.setTop(cell.rect.top());
-    area.setBottom(cell.rect.bottom());
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    const QRect area = TextArea(cell);
+    const int room = LineRoom(cell);
+    const int margin = (area.width() - room) / 2;
     const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (cell.state & QStyle::State_Active) ? QPalette::Active
                                                                              : QPalette::Inactive;
@@ -49,7 +96,6 @@ void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(group, role));
     painter->setClipRect(area);
-    const int room = area.width() - 2 * margin;
     for (const QStaticText& line : lines) {
         if (line.size().width() <= room) {
             painter->drawStaticText(area.left() + margin, top, line);

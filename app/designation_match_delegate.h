@@ -1,6 +1,7 @@
 #pragma once
 // Draws the finder's rows with their texts laid out once: the list is repainted after every
 // keystroke, and laying out the same captions again each time cost most of that repaint.
+// A line longer than its column is cut short with "…"; the cell's hint then shows it whole.
 
 #include <QHash>
 #include <QStaticText>
@@ -15,8 +16,18 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // Whether a line of the cell's text is longer than the cell shows.
+    bool IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The same for a cell of a view drawn by this delegate, as the view lays it out now.
+    static bool IsCut(const QAbstractItemView* view, const QModelIndex& index);
 
 private:
+    // Where the cell's lines go, the whole height of the row, and the room a line has there.
+    QRect TextArea(const QStyleOptionViewItem& cell) const;
+    int LineRoom(const QStyleOptionViewItem& cell) const;
     // The lines of a cell's text, laid out; kept per text, of which the table has a few thousand.
     const std::vector<QStaticText>& Lines(const QString& text) const;
 

@@ -3,20 +3,16 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
+#include "app/designation_match_delegate.h"
+
 namespace morx {
 namespace {
 
-class MatchCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// What a cell and a heading share: a leaf of the list, read-only, with no object of its own.
+class MatchListPart : public QAccessibleInterface {
 public:
-    MatchCellAccessible(MatchListAccessible* list, int row, int column)
-        : list_(list), row_(row), column_(column) {}
+    explicit MatchListPart(MatchListAccessible* list) : list_(list) {}
 
-    QModelIndex Index() const {
-        QTreeView* view = list_->View();
-        return view && view->model() ? view->model()->index(row_, column_) : QModelIndex();
-    }
-
-    bool isValid() const override { return Index().isValid(); }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return list_; }
@@ -24,14 +20,37 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
-    QAccessible::Role role() const override { return QAccessible::Cell; }
     QWindow* window() const override { return list_->window(); }
+
+protected:
+    MatchListAccessible* list_;
+};
+
+class MatchCellAccessible : public MatchListPart, public QAccessibleTableCellInterface {
+public:
+    MatchCellAccessible(MatchListAccessible* list, int row, int column)
+        : MatchListPart(list), row_(row), column_(column) {}
+
+    QModelIndex Index() const {
+        QTreeView* view = list_->View();
+        return view && view->model() ? view->model()->index(row_, column_) : QModelIndex();
+    }
+
+    bool isValid() const override { return Index().isValid(); }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QString text(QAccessible::Text kind) const override {
         const QModelIndex index = Index();
         if (kind == QAccessible::Name) return index.data(Qt::DisplayRole).toString().replace(u'\n', u' ');
-        if (kind == QAccessible::Description) return index.data(Qt::AccessibleDescriptionRole).toString();
-        return {};
+        if (kind != QAccessible::Description) return {};
+        // A text cut short on the screen is read whole, as its hint shows it.
+        QStringList description;
+        QTreeView* view = list_->View();
+        if (view && DesignationMatchDelegate::IsCut(view, index))
+            description << index.data(Qt::DisplayRole).toString().replace(u'\n', u' ');
+        const QString reason = index.data(Qt::AccessibleDescriptionRole).toString();
+        if (!reason.isEmpty()) description << reason;
+        return description.join(QStringLiteral("; "));
     }
 
     QRect rect() const override {
@@ -64,7 +83,7 @@ public:
     }
 
     bool isSelected() const override { return state().selected; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {list_->HeaderCell(column_)}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
@@ -73,8 +92,37 @@ public:
     QAccessibleInterface* table() const override { return list_; }
 
 private:
-    MatchListAccessible* list_;
     int row_, column_;
+};
+
+// A column's heading, as the toolkit's own tree views report theirs: the first row of children.
+class MatchHeaderAccessible : public MatchListPart {
+public:
+    MatchHeaderAccessible(MatchListAccessible* list, int column) : MatchListPart(list), column_(column) {}
+
+    bool isValid() const override { return column_ < list_->columnCount(); }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? list_->columnDescription(column_) : QString();
+    }
+
+    QRect rect() const override {
+        QTreeView* view = list_->View();
+        if (!view) return {};
+        const QHeaderView* header = view->header();
+        const QRect section(header->sectionViewportPosition(column_), 0, header->sectionSize(column_),
+                            header->height());
+        return QRect(header->viewport()->mapToGlobal(section.topLeft()), section.size());
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invalid = !isValid();
+        return state;
+    }
+
+private:
+    int column_;
 };
 
 QAccessibleInterface* MatchListFactory(const QString&, QObject* object) {
@@ -89,6 +137,7 @@ MatchListAccessible::MatchListAccessible(QTreeView* view) : QAccessibleWidget(vi
 
 MatchListAccessible::~MatchListAccessible() {
     for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+    for (QAccessible::Id id : std::as_const(headers_)) QAccessible::deleteAccessibleInterface(id);
 }
 
 void MatchListAccessible::Install() {
@@ -108,19 +157,28 @@ int MatchListAccessible::columnCount() const {
     return view && view->model() ? view->model()->columnCount() : 0;
 }
 
-int MatchListAccessible::childCount() const { return rowCount() * columnCount(); }
+// The children are the headings, then the rows' cells, row by row: the tree view numbers the
+// children of its focus and selection events so, with the heading row first.
+int MatchListAccessible::childCount() const { return (rowCount() + 1) * columnCount(); }
 
 QAccessibleInterface* MatchListAccessible::child(int index) const {
     const int columns = columnCount();
     if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
-    return cellAt(index / columns, index % columns);
+    if (index < columns) return HeaderCell(index);
+    return cellAt(index / columns - 1, index % columns);
 }
 
 int MatchListAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child) return -1;
+    if (child->role() == QAccessible::ColumnHeader && child->parent() == this) {
+        for (int column = 0; column < columnCount(); ++column)
+            if (HeaderCell(column) == child) return column;
+        return -1;
+    }
     const QAccessibleTableCellInterface* cell =
-        child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
+        const_cast<QAccessibleInterface*>(child)->tableCellInterface();
     if (!cell || cell->table() != this) return -1;
-    return cell->rowIndex() * columnCount() + cell->columnIndex();
+    return (cell->rowIndex() + 1) * columnCount() + cell->columnIndex();
 }
 
 QAccessibleInterface* MatchListAccessible::childAt(int x, int y) const {
@@ -143,6 +201,15 @@ QAccessibleInterface* MatchListAccessible::cellAt(int row, int column) const {
         auto* cell = new MatchCellAccessible(const_cast<MatchListAccessible*>(this), row, column);
         found = cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
     }
+    return QAccessible::accessibleInterface(found.value());
+}
+
+QAccessibleInterface* MatchListAccessible::HeaderCell(int column) const {
+    if (column < 0 || column >= columnCount()) return nullptr;
+    auto found = headers_.constFind(column);
+    if (found == headers_.constEnd())
+        found = headers_.insert(column, QAccessible::registerAccessibleInterface(new MatchHeaderAccessible(
+                                            const_cast<MatchListAccessible*>(this), column)));
     return QAccessible::accessibleInterface(found.value());
 }
 

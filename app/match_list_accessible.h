@@ -19,6 +19,8 @@ public:
     static void Install();
 
     QTreeView* View() const;
+    // The heading of a column, the child before the rows' cells.
+    QAccessibleInterface* HeaderCell(int column) const;
 
     QAccessible::Role role() const override { return QAccessible::Table; }
     int childCount() const override;
@@ -52,6 +54,7 @@ private:
     // One cell interface per position, made when first asked for and kept with the list: a cell
     // reads its row from the model each time, so it stays right as the matches change.
     mutable QHash<quint64, QAccessible::Id> cells_;
+    mutable QHash<int, QAccessible::Id> headers_;
 };
 
 }  // namespace morx

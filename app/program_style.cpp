@@ -18,6 +18,15 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
         QCommonStyle::drawControl(element, option, painter, widget);
         return;
     }
+    // The menu bar has the focus only while the keyboard moves over it.
+    const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && title && (title->state & State_Selected) &&
+        !(title->state & State_Sunken) && widget && widget->hasFocus()) {
+        QStyleOptionMenuItem open = *title;
+        open.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &open, painter, widget);
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 

@@ -1,5 +1,6 @@
 #include "app/spin_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,10 @@ namespace morx {
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Change);
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent event(this, Value());  // screen readers hear the new value
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 int TSpinEdit::MaxLength() const { return lineEdit()->maxLength(); }

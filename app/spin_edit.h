@@ -16,6 +16,13 @@ class TSpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int Value READ Value WRITE setValue)
     Q_PROPERTY(int Increment READ Increment WRITE setIncrement)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
+    // The names under which the toolkit's accessibility reads and sets a spin box's value, so
+    // that a screen reader gets the typed value, the range and the step, and its increase and
+    // decrease actions step as the arrow keys do.
+    Q_PROPERTY(int value READ Value WRITE setValue)
+    Q_PROPERTY(int minimum READ MinValue)
+    Q_PROPERTY(int maximum READ MaxValue)
+    Q_PROPERTY(int stepSize READ Increment)
 
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);

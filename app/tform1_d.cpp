@@ -19,12 +19,14 @@
 #include "app/hint_switch.h"
 #include "app/left_button_selection.h"
 #include "calc/catalogue.h"
+#include "calc/result_texts.h"
 #include "docs/program_title.h"
 #include "docs/tform2.h"
 #include "docs/tform4.h"
 #include "reference/designations.h"
 #include "reference/fit_deviations.h"
 #include "resources/glyph_icon.h"
+#include "resources/live_region.h"
 #include "resources/pop_up_menus_accessible.h"
 #include "resources/window_look.h"
 #include "settings/tform5.h"
@@ -74,6 +76,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)), resultCommand_(std::move(resultCommand)) {
     ExposeOpenPopUpMenus();  // PopupMenu1 among the application's children while it is open
     setupUi(this);
+    MakeLiveRegion(Label1, Urgency::Polite);  // the result is spoken when it changes
     GiveFitCaptionsRoom({RadioButton1, RadioButton2, RadioButton3});
     setWindowTitle(QString::fromUtf8(kProgramTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -146,14 +149,23 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
 
 TForm1_d::~TForm1_d() = default;
 
+// Each node tells screen readers its level and the node it lies under, so that series of the
+// same name under different types can be told apart; a leaf says it has no branches, so that
+// it is never reported expanded.
 void TForm1_d::FillCatalogue() {
     std::vector<QTreeWidgetItem*> parents;  // the last node of each level above
     for (const CatalogueNode& node : Catalogue()) {
         parents.resize(node.level);
         auto* item = node.level == 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(parents.back());
         item->setText(0, QString::fromUtf8(node.caption));
+        const QString level = QString::fromUtf8("уровень %1").arg(node.level + 1);
+        item->setData(
+            0, Qt::AccessibleDescriptionRole,
+            node.level == 0 ? level : QString::fromUtf8("%1, в «%2»").arg(level, parents.back()->text(0)));
         parents.push_back(item);
     }
+    for (QTreeWidgetItemIterator it(TreeView1, QTreeWidgetItemIterator::NoChildren); *it; ++it)
+        (*it)->setFlags((*it)->flags() | Qt::ItemNeverHasChildren);
 }
 
 void TForm1_d::ControlsToState() {
@@ -166,7 +178,8 @@ void TForm1_d::ControlsToState() {
 }
 
 void TForm1_d::StateToControls() {
-    Label1->setText(Text(state_.Label1Caption));
+    SetLiveText(Label1, Text(state_.Label1Caption),
+                IsInputFault(state_.Label1Caption) ? Urgency::Assertive : Urgency::Polite);
     Label1->adjustSize();
     Label3->setText(Text(state_.Label3Caption));
     Label3->setToolTip(Text(state_.Label3Hint));
@@ -348,16 +361,15 @@ void TForm1_d::N20Click() {
 
 void TForm1_d::ShowDocument(const char* fileName, const char* caption) {
     if (!viewer_) {
-        viewer_ = std::make_unique<TForm4>();
+        viewer_ = std::make_unique<TForm4>(ShowStandardError);
         // The documents lie beside the settings file: both in the program's folder.
         viewer_->documentDir = QFileInfo(settingsPath_).absolutePath();
-        viewer_->ShowError = ShowStandardError;
     }
     viewer_->ShowDocument(this, QString::fromUtf8(fileName), QString::fromUtf8(caption));
 }
 
 void TForm1_d::N9Click() {
-    const auto about = std::make_unique<TForm2>(this);
+    const auto about = std::make_unique<TForm2>(this, ShowStandardError);
     about->exec();
 }
 

@@ -34,10 +34,11 @@ QString TrimBlanks(const QString& text) {
 TLLabel::TLLabel(QWidget* parent)
     : QLabel(parent),
       popupMenu_(new QMenu(this)),
-      copyItem_(popupMenu_->addAction(QStringLiteral("Copy"))),
-      opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      // In the words of the toolkit's own Russian menus.
+      copyItem_(popupMenu_->addAction(QString::fromUtf8("Копировать"))),
+      opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     ExposeLinkLabels();
-    ExposeOpenPopUpMenus();  // the "Copy" menu among the application's children while it is open
+    ExposeOpenPopUpMenus();  // the copy menu among the application's children while it is open
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);  // reached with Tab like a button, for Enter to open it
     popupMenu_->setAccessibleName(QString::fromUtf8("Меню ссылки"));
@@ -115,9 +116,12 @@ QString TLLabel::Target() const {
     return target.isEmpty() ? TrimBlanks(text()) : target;
 }
 
+// Without a browser or a mail program the desktop opens nothing; the user is told which
+// address it was, to open it by hand.
 void TLLabel::Click() {
     const QString target = Target();
-    if (!target.isEmpty()) opener_(QUrl(target));
+    if (target.isEmpty() || opener_(QUrl(target))) return;
+    if (errorBox_) errorBox_(QString::fromUtf8("Не удалось открыть адрес «%1»").arg(target));
 }
 
 void TLLabel::ShowPopUp() { popupMenu_->popup(mapToGlobal(rect().bottomLeft())); }

@@ -2,7 +2,8 @@
 // TLLabel: a label that looks and behaves like a hyperlink. A left click opens its target
 // through the desktop (a "mailto:" address starts the mail program, a web address the
 // browser); the label shows ActiveColor while the button is held down; the right button
-// offers a one-item menu that copies the caption. It takes the focus like a button (Tab, or
+// offers a one-item menu that copies the caption; an address the desktop cannot open goes to
+// the error box. It takes the focus like a button (Tab, or
 // a click), and Enter or Space opens it then; a screen reader meets it as a link that names
 // its target and opens it through its action.
 
@@ -24,8 +25,11 @@ class TLLabel : public QLabel {
     Q_PROPERTY(QColor ActiveColor READ ActiveColor WRITE setActiveColor)
 
 public:
-    // Hands a target to the desktop. Tests put a recorder here instead of the desktop.
-    using Opener = std::function<void(const QUrl&)>;
+    // Hands a target to the desktop; false when the desktop could not open it. Tests put a
+    // recorder here instead of the desktop.
+    using Opener = std::function<bool(const QUrl&)>;
+    // Shows an error's text in the program's error box.
+    using ErrorBox = std::function<void(const QString&)>;
 
     explicit TLLabel(QWidget* parent = nullptr);
 
@@ -34,6 +38,7 @@ public:
     QColor ActiveColor() const { return activeColor_; }
     void setActiveColor(const QColor& color) { activeColor_ = color; }
     void setOpener(Opener opener) { opener_ = std::move(opener); }
+    void setErrorBox(ErrorBox errorBox) { errorBox_ = std::move(errorBox); }
 
     // The colour the text is drawn in.
     QColor FontColor() const;
@@ -44,7 +49,7 @@ public:
     QString Target() const;
     // Opens the target, as a click on the label does.
     void Click();
-    // Opens the "Copy" menu under the label, as the right button or the menu key does.
+    // Opens the copy menu under the label, as the right button or the menu key does.
     void ShowPopUp();
 
 protected:
@@ -63,6 +68,7 @@ private:
     QMenu* popupMenu_;  // owned by the label, freed with it
     QAction* copyItem_;
     Opener opener_;
+    ErrorBox errorBox_;
 };
 
 }  // namespace morx

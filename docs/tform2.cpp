@@ -32,8 +32,10 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+TForm2::TForm2(QWidget* parent, TLLabel::ErrorBox errorBox) : QDialog(parent) {
     setupUi(this);
+    LLabel1->setErrorBox(errorBox);
+    LLabel2->setErrorBox(std::move(errorBox));
     setWindowIcon(ProgramIcon());
     // A title bar with no buttons at all: no system menu, no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

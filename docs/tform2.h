@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "docs/llabel.h"
 #include "ui_tform2.h"
 
 namespace morx {
@@ -12,7 +13,8 @@ class TForm2 : public QDialog, public Ui::TForm2 {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    // `errorBox` shows that a link's address could not be opened.
+    explicit TForm2(QWidget* parent = nullptr, TLLabel::ErrorBox errorBox = {});
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

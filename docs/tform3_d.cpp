@@ -1,5 +1,6 @@
 #include "docs/tform3_d.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <chrono>
 
 #include "docs/program_title.h"
+#include "docs/splash_arrow_accessible.h"
 #include "resources/bundled_picture.h"
 #include "resources/window_look.h"
 #include "resources/window_placement.h"
@@ -54,6 +56,27 @@ void FitAroundCentre(QLabel* label, QSize client) {
     label->setGeometry(left, top, width, height);
 }
 
+// The arrows as buttons for screen readers, pressed through their action.
+QAccessibleInterface* SplashArrowFactory(const QString&, QObject* object) {
+    auto* arrow = qobject_cast<QLabel*>(object);
+    auto* splash = arrow ? qobject_cast<TForm3_d*>(arrow->parentWidget()) : nullptr;
+    if (!splash) return nullptr;
+    if (arrow == splash->Label5)
+        return new SplashArrowAccessible(
+            arrow, [splash] { splash->Label5Click(); }, QStringLiteral("Return"));
+    if (arrow == splash->Label6)
+        return new SplashArrowAccessible(
+            arrow, [splash] { splash->Label6Click(); }, QStringLiteral("Escape"));
+    return nullptr;
+}
+
+// The arrow that has the focus is underlined, where a screen reader's press action goes too.
+void ShowFocus(QLabel* arrow, bool focused) {
+    QFont font = arrow->font();
+    font.setUnderline(focused);
+    arrow->setFont(font);
+}
+
 }  // namespace
 
 int HalfExtent(int extent) {
@@ -69,6 +92,9 @@ QPoint PictureOrigin(QPoint centre, QSize size) {
 TForm3_d::TForm3_d(QWidget* parent) : TForm3_d(RandomSource{}, parent) {}
 
 TForm3_d::TForm3_d(RandomSource random, QWidget* parent) : QDialog(parent), random_(std::move(random)) {
+    // Before the arrows exist: a screen reader's view of a control is made when first asked for.
+    static const bool exposed = (QAccessible::installFactory(&SplashArrowFactory), true);
+    Q_UNUSED(exposed);
     setupUi(this);
     setWindowIcon(ProgramIcon());
     const auto images = Images();
@@ -89,8 +115,13 @@ TForm3_d::TForm3_d(RandomSource random, QWidget* parent) : QDialog(parent), rand
     }
     ApplyDesignedLook(this);  // the layout's black and blue stay
     CentreOnScreen(this);
-    Label5->installEventFilter(this);
-    Label6->installEventFilter(this);
+    for (QLabel* arrow : {Label5, Label6}) {
+        arrow->installEventFilter(this);
+        arrow->setFocusPolicy(
+            Qt::StrongFocus);  // Tab goes from one to the other; Enter and Esc stay as they are
+    }
+    setTabOrder(Label5, Label6);
+    Label5->setFocus();
 
     Timer1->setInterval(kPictureIntervalMs);
     Timer2->setInterval(kColourIntervalMs);
@@ -166,6 +197,9 @@ void TForm3_d::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm3_d::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Label5 || watched == Label6) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        ShowFocus(static_cast<QLabel*>(watched), event->type() == QEvent::FocusIn);
     // A label is clicked when the left button is released over it.
     if ((watched == Label5 || watched == Label6) && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

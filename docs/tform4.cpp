@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <stdexcept>
 
+#include "docs/printed_pages.h"
 #include "files/regular_file_read.h"
 #include "resources/font_substitutions.h"
 #include "resources/handler_edge.h"
@@ -60,10 +61,13 @@ void ReadPart(const QByteArray& rtf, const QList<qsizetype>& starts, qsizetype p
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
+TForm4::TForm4(ErrorBox showError, QWidget* parent)
     : QMainWindow(parent),
       documentDir(QCoreApplication::applicationDirPath()),
+      showError_(std::move(showError)),
       opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    // Every failure is shown: a viewer without its box would swallow them.
+    if (!showError_) throw std::invalid_argument("the viewer needs an error box");
     ExposeOpenPopUpMenus();  // PopupMenu1 among the application's children while it is open
     setupUi(this);
     RichEdit1->viewport()->installEventFilter(this);
@@ -96,6 +100,10 @@ TForm4::TForm4(QWidget* parent)
     addAction(N3);
     addAction(nextPart);
     addAction(previousPart);
+    auto* closeKey = new QAction(this);  // Esc closes the viewer as its close box does
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
     connect(nextPart, &QAction::triggered, this, [this] { ShowPart(part_ + 1); });
     connect(previousPart, &QAction::triggered, this, [this] { ShowPart(part_ - 1); });
     ShowPartControls();
@@ -197,9 +205,7 @@ void TForm4::changeEvent(QEvent* event) {
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == RichEdit1->viewport()) {
         bool handled = false;
-        if (!AtHandlerEdge([&] { handled = LinkEvent(event); },
-                           [this](const QString& text) { ShowFailure(text); }))
-            return true;
+        if (!AtHandlerEdge([&] { handled = LinkEvent(event); }, showError_)) return true;
         if (handled) return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -245,7 +251,7 @@ void TForm4::KeepFixedBorder() {
 }
 
 void TForm4::N1Click() {
-    RichEdit1->copy();  // formatted and plain text; nothing at all without a selection
+    RichEdit1->copy();  // formatted and plain text as shown; nothing at all without a selection
 }
 
 QPrinter& TForm4::Printer() {
@@ -262,21 +268,12 @@ void TForm4::N3Click() {
             if (PrintDialog1.exec() != QDialog::Accepted) return;
             PrintDocument(*PrintDialog1.printer());
         },
-        [this](const QString& text) { ShowFailure(text); });
-}
-
-void TForm4::ShowFailure(const QString& text) {
-    if (ShowError) ShowError(text);
+        showError_);
 }
 
 void TForm4::PrintDocument(QPrinter& target) {
     target.setDocName(QString::fromUtf8(kPrintJobTitle));
-    // A copy laid out on the printer and paginated to its printable area fills each page to the
-    // edges of that area; the toolkit's own pagination would add margins and page numbers.
-    const std::unique_ptr<QTextDocument> pages(RichEdit1->document()->clone());
-    pages->documentLayout()->setPaintDevice(&target);
-    pages->setPageSize(QSizeF(target.width(), target.height()));
-    pages->print(&target);
+    PrintAsShown(*RichEdit1->document(), target);
     // The toolkit drops a failed job silently; the user has to hear of it.
     if (target.printerState() == QPrinter::Error) throw std::runtime_error("Не удалось напечатать документ");
 }

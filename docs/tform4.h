@@ -26,7 +26,10 @@ class TForm4 : public QMainWindow, public Ui::TForm4 {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    // Where a failure of the viewer's own handlers is shown: the program's standard error box,
+    // or a recorder in the tests.
+    using ErrorBox = std::function<void(const QString&)>;
+    explicit TForm4(ErrorBox showError, QWidget* parent = nullptr);
 
     // Shows documentDir/fileName under the caption and disables mainWindow until the viewer
     // closes. A missing file does nothing. A file that cannot be read (a folder in its place,
@@ -46,8 +49,9 @@ public:
     qsizetype CurrentPart() const { return part_; }
     void ShowPart(qsizetype part);
 
-    // Prints the document shown (of a long document, the part shown) on the printer, page by page over its
-    // printable area; throws std::runtime_error when the printer fails the job.
+    // Prints the document shown (of a long document, the part shown) on the printer as it shows,
+    // page by page inside the document's page margins; throws std::runtime_error when the
+    // printer fails the job.
     void PrintDocument(QPrinter& printer);
 
     QMenu* PopupMenu1;  // the document's right-button menu: N1, the separator N2, N3
@@ -67,11 +71,7 @@ public:
 
     void FormClose();  // the viewer closes: the main window is enabled again
     void N1Click();    // pop-up "Копировать", Ctrl+Ins anywhere in the viewer
-    void N3Click();    // pop-up "Печать", F9 anywhere in the viewer; a failed job goes to ShowError
-
-    // Where a failure of the viewer's own handlers is shown: the main window sets the
-    // program's standard error box.
-    std::function<void(const QString&)> ShowError;
+    void N3Click();    // pop-up "Печать", F9 anywhere in the viewer; a failed job goes to the error box
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,13 +84,13 @@ private:
     void SetDocument(std::unique_ptr<QTextDocument> document);
     void ShowPartControls();
     bool LinkEvent(QEvent* event);
-    void ShowFailure(const QString& text);  // the edge of each handler that can fail, through ShowError
 
     QAction* partSeparator_;
     QByteArray rtf_;  // the document shown, read again for each of its parts
     QList<qsizetype> partStarts_;
     qsizetype part_ = 0;
 
+    ErrorBox showError_;
     std::unique_ptr<QPrinter> printer_;
     QSize restoredSize_;
     QPointer<QWidget> mainWindow_;

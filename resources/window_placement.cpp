@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace morx {
 
@@ -11,8 +12,17 @@ void CentreOnScreen(QWidget* window) {
     if (!screen) return;
     // The geometry, not move(): a window's position is that of its frame, its geometry that of
     // its client area.
-    window->setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    QRect client = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), available);
+    const QRect room = available.marginsRemoved(EstimatedFrame(window));
+    client.moveTopLeft({std::max(client.left(), room.left()), std::max(client.top(), room.top())});
+    window->setGeometry(client);
+}
+
+QMargins EstimatedFrame(const QWidget* window) {
+    const QStyle* style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    return {border, style->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
 }
 
 }  // namespace morx

@@ -11,7 +11,7 @@ struct Entry {
     std::string_view name;
     RtfWord word;
     char16_t character = 0;
-    int detail = 0;
+    RtfWordDetail detail{};
 };
 
 constexpr RtfWord kSkip = RtfWord::SkippedDestination;
@@ -30,18 +30,18 @@ constexpr Entry kWords[] = {
     {"box", RtfWord::ParagraphBorder},
     {"brdrb", RtfWord::ParagraphBorder},
     {"brdrcf", RtfWord::BorderColour},
-    {"brdrdash", RtfWord::BorderStyle, 0, 4},
-    {"brdrdb", RtfWord::BorderStyle, 0, 2},
-    {"brdrdot", RtfWord::BorderStyle, 0, 3},
-    {"brdrhair", RtfWord::BorderStyle, 0, 1},
+    {"brdrdash", RtfWord::BorderStyle, 0, RtfBorderStyle::Dashed},
+    {"brdrdb", RtfWord::BorderStyle, 0, RtfBorderStyle::Double},
+    {"brdrdot", RtfWord::BorderStyle, 0, RtfBorderStyle::Dotted},
+    {"brdrhair", RtfWord::BorderStyle, 0, RtfBorderStyle::Single},
     {"brdrl", RtfWord::ParagraphBorder},
-    {"brdrnil", RtfWord::BorderStyle, 0, 0},
-    {"brdrnone", RtfWord::BorderStyle, 0, 0},
+    {"brdrnil", RtfWord::BorderStyle, 0, RtfBorderStyle::None},
+    {"brdrnone", RtfWord::BorderStyle, 0, RtfBorderStyle::None},
     {"brdrr", RtfWord::ParagraphBorder},
-    {"brdrs", RtfWord::BorderStyle, 0, 1},
-    {"brdrsh", RtfWord::BorderStyle, 0, 1},
+    {"brdrs", RtfWord::BorderStyle, 0, RtfBorderStyle::Single},
+    {"brdrsh", RtfWord::BorderStyle, 0, RtfBorderStyle::Single},
     {"brdrt", RtfWord::ParagraphBorder},
-    {"brdrth", RtfWord::BorderStyle, 0, 1},
+    {"brdrth", RtfWord::BorderStyle, 0, RtfBorderStyle::Single},
     {"brdrw", RtfWord::BorderWidth},
     {"bullet", kChar, 0x2022},
     {"caps", RtfWord::Caps},
@@ -51,29 +51,29 @@ constexpr Entry kWords[] = {
     {"cf", RtfWord::Colour},
     {"chcbpat", RtfWord::Background},
     {"chftn", RtfWord::FootnoteMark},
-    {"clbrdrb", RtfWord::CellBorder, 0, 2},
-    {"clbrdrl", RtfWord::CellBorder, 0, 1},
-    {"clbrdrr", RtfWord::CellBorder, 0, 3},
-    {"clbrdrt", RtfWord::CellBorder, 0, 0},
+    {"clbrdrb", RtfWord::CellBorder, 0, kBottom},
+    {"clbrdrl", RtfWord::CellBorder, 0, kLeft},
+    {"clbrdrr", RtfWord::CellBorder, 0, kRight},
+    {"clbrdrt", RtfWord::CellBorder, 0, kTop},
     {"clcbpat", RtfWord::CellBackground},
-    {"clmgf", RtfWord::CellMerge, 0, 1},
-    {"clmrg", RtfWord::CellMerge, 0, 2},
-    {"clpadb", RtfWord::CellPadding, 0, 2},
-    {"clpadl", RtfWord::CellPadding, 0, 1},
-    {"clpadr", RtfWord::CellPadding, 0, 3},
-    {"clpadt", RtfWord::CellPadding, 0, 0},
-    {"clvertalb", RtfWord::CellAlignment, 0, 2},
-    {"clvertalc", RtfWord::CellAlignment, 0, 1},
-    {"clvertalt", RtfWord::CellAlignment, 0, 0},
-    {"clvmgf", RtfWord::CellMerge, 0, 3},
-    {"clvmrg", RtfWord::CellMerge, 0, 4},
+    {"clmgf", RtfWord::CellMerge, 0, RtfCellMerge{false, RtfMerge::First}},
+    {"clmrg", RtfWord::CellMerge, 0, RtfCellMerge{false, RtfMerge::Continue}},
+    {"clpadb", RtfWord::CellPadding, 0, kBottom},
+    {"clpadl", RtfWord::CellPadding, 0, kLeft},
+    {"clpadr", RtfWord::CellPadding, 0, kRight},
+    {"clpadt", RtfWord::CellPadding, 0, kTop},
+    {"clvertalb", RtfWord::CellAlignment, 0, RtfCellAlignment::Bottom},
+    {"clvertalc", RtfWord::CellAlignment, 0, RtfCellAlignment::Centre},
+    {"clvertalt", RtfWord::CellAlignment, 0, RtfCellAlignment::Top},
+    {"clvmgf", RtfWord::CellMerge, 0, RtfCellMerge{true, RtfMerge::First}},
+    {"clvmrg", RtfWord::CellMerge, 0, RtfCellMerge{true, RtfMerge::Continue}},
     {"colortbl", RtfWord::ColourTable},
     {"deff", RtfWord::DefaultFont},
     {"deflang", RtfWord::Language},
-    {"dibitmap", RtfWord::PictureKind, 0, 5},
+    {"dibitmap", RtfWord::PictureKind, 0, RtfPictureFormat{RtfPictureKind::Bitmap, true}},
     {"dn", RtfWord::Down},
     {"emdash", kChar, 0x2014},
-    {"emfblip", RtfWord::PictureKind, 0, 4},
+    {"emfblip", RtfWord::PictureKind, 0, RtfPictureFormat{RtfPictureKind::Metafile}},
     {"emspace", kChar, 0x2003},
     {"endash", kChar, 0x2013},
     {"enspace", kChar, 0x2002},
@@ -97,14 +97,18 @@ constexpr Entry kWords[] = {
     {"i", RtfWord::Italic},
     {"info", kSkip},
     {"intbl", RtfWord::InTable},
-    {"jpegblip", RtfWord::PictureKind, 0, 2},
+    {"jpegblip", RtfWord::PictureKind, 0, RtfPictureFormat{RtfPictureKind::Jpeg}},
     {"lang", RtfWord::Language},
     {"ldblquote", kChar, 0x201C},
     {"li", RtfWord::LeftIndent},
     {"line", RtfWord::Line},
     {"listtext", RtfWord::ListText},
     {"lquote", kChar, 0x2018},
-    {"macpict", RtfWord::PictureKind, 0, 4},
+    {"macpict", RtfWord::PictureKind, 0, RtfPictureFormat{RtfPictureKind::Metafile}},
+    {"margb", RtfWord::PageMargin, 0, kBottom},
+    {"margl", RtfWord::PageMargin, 0, kLeft},
+    {"margr", RtfWord::PageMargin, 0, kRight},
+    {"margt", RtfWord::PageMargin, 0, kTop},
     {"nestcell", RtfWord::Tab},  // a nested table's cells read as columns
     {"nestrow", RtfWord::Line},
     {"nonesttables", kSkip},  // nested tables written flat for older readers
@@ -123,8 +127,8 @@ constexpr Entry kWords[] = {
     {"picw", RtfWord::PictureWidth},
     {"picwgoal", RtfWord::PictureWidthGoal},
     {"plain", RtfWord::Plain},
-    {"pmmetafile", RtfWord::PictureKind, 0, 4},
-    {"pngblip", RtfWord::PictureKind, 0, 1},
+    {"pmmetafile", RtfWord::PictureKind, 0, RtfPictureFormat{RtfPictureKind::Metafile}},
+    {"pngblip", RtfWord::PictureKind, 0, RtfPictureFormat{RtfPictureKind::Png}},
     {"pntext", RtfWord::ListText},
     {"qc", RtfWord::AlignCentre},
     {"qj", RtfWord::AlignJustify},
@@ -142,13 +146,13 @@ constexpr Entry kWords[] = {
     {"scaps", RtfWord::SmallCaps},
     {"sect", RtfWord::Paragraph},
     {"shp", RtfWord::Shape},
-    {"shpbottom", RtfWord::ShapeEdge, 0, 2},
+    {"shpbottom", RtfWord::ShapeEdge, 0, kBottom},
     {"shpinst", RtfWord::ShapeInstructions},
-    {"shpleft", RtfWord::ShapeEdge, 0, 1},
+    {"shpleft", RtfWord::ShapeEdge, 0, kLeft},
     {"shppict", RtfWord::ShapePicture},
-    {"shpright", RtfWord::ShapeEdge, 0, 3},
+    {"shpright", RtfWord::ShapeEdge, 0, kRight},
     {"shprslt", kSkip},  // the shape drawn for older readers: the shape itself is read
-    {"shptop", RtfWord::ShapeEdge, 0, 0},
+    {"shptop", RtfWord::ShapeEdge, 0, kTop},
     {"sl", RtfWord::LineSpacing},
     {"slmult", RtfWord::LineSpacingMultiple},
     {"sn", RtfWord::ShapeName},
@@ -159,45 +163,47 @@ constexpr Entry kWords[] = {
     {"sv", RtfWord::ShapeValue},
     {"tab", RtfWord::Tab},
     {"tc", kSkip},
-    {"tqc", RtfWord::TabKind, 0, 1},
-    {"tqdec", RtfWord::TabKind, 0, 3},
-    {"tqr", RtfWord::TabKind, 0, 2},
-    {"trbrdrb", RtfWord::RowBorder, 0, 2},
-    {"trbrdrh", RtfWord::RowBorder, 0, 4},
-    {"trbrdrl", RtfWord::RowBorder, 0, 1},
-    {"trbrdrr", RtfWord::RowBorder, 0, 3},
-    {"trbrdrt", RtfWord::RowBorder, 0, 0},
-    {"trbrdrv", RtfWord::RowBorder, 0, 5},
+    {"tqc", RtfWord::TabKind, 0, RtfTabKind::Centre},
+    {"tqdec", RtfWord::TabKind, 0, RtfTabKind::Decimal},
+    {"tqr", RtfWord::TabKind, 0, RtfTabKind::Right},
+    {"trbrdrb", RtfWord::RowBorder, 0, RtfRowEdge::Bottom},
+    {"trbrdrh", RtfWord::RowBorder, 0, RtfRowEdge::InsideHorizontal},
+    {"trbrdrl", RtfWord::RowBorder, 0, RtfRowEdge::Left},
+    {"trbrdrr", RtfWord::RowBorder, 0, RtfRowEdge::Right},
+    {"trbrdrt", RtfWord::RowBorder, 0, RtfRowEdge::Top},
+    {"trbrdrv", RtfWord::RowBorder, 0, RtfRowEdge::InsideVertical},
     {"trgaph", RtfWord::RowGap},
     {"trleft", RtfWord::RowLeft},
     {"trowd", RtfWord::RowDefaults},
-    {"trpaddb", RtfWord::RowPadding, 0, 2},
-    {"trpaddl", RtfWord::RowPadding, 0, 1},
-    {"trpaddr", RtfWord::RowPadding, 0, 3},
-    {"trpaddt", RtfWord::RowPadding, 0, 0},
-    {"trqc", RtfWord::RowAlignment, 0, 1},
-    {"trql", RtfWord::RowAlignment, 0, 0},
-    {"trqr", RtfWord::RowAlignment, 0, 2},
+    {"trpaddb", RtfWord::RowPadding, 0, kBottom},
+    {"trpaddl", RtfWord::RowPadding, 0, kLeft},
+    {"trpaddr", RtfWord::RowPadding, 0, kRight},
+    {"trpaddt", RtfWord::RowPadding, 0, kTop},
+    {"trqc", RtfWord::RowAlignment, 0, RtfAlignment::Centre},
+    {"trql", RtfWord::RowAlignment, 0, RtfAlignment::Left},
+    {"trqr", RtfWord::RowAlignment, 0, RtfAlignment::Right},
     {"tx", RtfWord::TabStop},
     {"txe", kSkip},
     {"u", RtfWord::Unicode},
     {"uc", RtfWord::UnicodeSkip},
-    {"ul", RtfWord::Underline, 0, 1},
-    {"uld", RtfWord::Underline, 0, 2},  // dotted
-    {"uldash", RtfWord::Underline, 0, 3},
-    {"uldashd", RtfWord::Underline, 0, 3},
-    {"uldashdd", RtfWord::Underline, 0, 3},
-    {"uldb", RtfWord::Underline, 0, 1},  // drawn single: the toolkit has no double underline
-    {"ulhwave", RtfWord::Underline, 0, 4},
+    {"ul", RtfWord::Underline, 0, RtfUnderline::Single},
+    {"uld", RtfWord::Underline, 0, RtfUnderline::Dotted},  // dotted
+    {"uldash", RtfWord::Underline, 0, RtfUnderline::Dashed},
+    {"uldashd", RtfWord::Underline, 0, RtfUnderline::Dashed},
+    {"uldashdd", RtfWord::Underline, 0, RtfUnderline::Dashed},
+    {"uldb", RtfWord::Underline, 0,
+     RtfUnderline::Single},  // drawn single: the toolkit has no double underline
+    {"ulhwave", RtfWord::Underline, 0, RtfUnderline::Wave},
     {"ulnone", RtfWord::UnderlineNone},
-    {"ulth", RtfWord::Underline, 0, 1},
-    {"ululdbwave", RtfWord::Underline, 0, 4},
-    {"ulw", RtfWord::Underline, 0, 1},
-    {"ulwave", RtfWord::Underline, 0, 4},
+    {"ulth", RtfWord::Underline, 0, RtfUnderline::Single},
+    {"ululdbwave", RtfWord::Underline, 0, RtfUnderline::Wave},
+    {"ulw", RtfWord::Underline, 0, RtfUnderline::Single},
+    {"ulwave", RtfWord::Underline, 0, RtfUnderline::Wave},
     {"up", RtfWord::Up},
     {"v", RtfWord::Hidden},
-    {"wbitmap", RtfWord::PictureKind, 0, 0},  // a device-dependent bitmap: no format to decode it by
-    {"wmetafile", RtfWord::PictureKind, 0, 4},
+    {"wbitmap", RtfWord::PictureKind, 0,
+     RtfPictureFormat{RtfPictureKind::Unknown}},  // a device-dependent bitmap: no format to decode it by
+    {"wmetafile", RtfWord::PictureKind, 0, RtfPictureFormat{RtfPictureKind::Metafile}},
     {"xe", kSkip},
     {"zwj", kChar, 0x200D},
     {"zwnj", kChar, 0x200C},
@@ -230,6 +236,114 @@ RtfWordInfo LookUpRtfWord(std::string_view name) {
         if (it->name == name) return {it->word, it->character, it->detail};
     }
     return {};
+}
+
+RtfWordGroup GroupOf(RtfWord word) {
+    switch (word) {
+        case RtfWord::Picture:
+        case RtfWord::ShapePicture:
+        case RtfWord::NonShapePicture:
+        case RtfWord::Shape:
+        case RtfWord::ShapeInstructions:
+        case RtfWord::ShapeName:
+        case RtfWord::ShapeValue:
+        case RtfWord::ShapeEdge:
+        case RtfWord::PictureKind:
+        case RtfWord::PictureWidth:
+        case RtfWord::PictureHeight:
+        case RtfWord::PictureWidthGoal:
+        case RtfWord::PictureHeightGoal:
+        case RtfWord::PictureScaleX:
+        case RtfWord::PictureScaleY:
+            return RtfWordGroup::Picture;
+        case RtfWord::FieldInstruction:
+            return RtfWordGroup::Field;
+        case RtfWord::Footnote:
+        case RtfWord::FootnoteMark:
+            return RtfWordGroup::Note;
+        case RtfWord::ListText:
+            return RtfWordGroup::List;
+        case RtfWord::InTable:
+        case RtfWord::RowDefaults:
+        case RtfWord::RowLeft:
+        case RtfWord::RowGap:
+        case RtfWord::RowAlignment:
+        case RtfWord::RowPadding:
+        case RtfWord::RowBorder:
+        case RtfWord::CellBorder:
+        case RtfWord::ParagraphBorder:
+        case RtfWord::BorderStyle:
+        case RtfWord::BorderWidth:
+        case RtfWord::BorderColour:
+        case RtfWord::CellPadding:
+        case RtfWord::CellBackground:
+        case RtfWord::CellMerge:
+        case RtfWord::CellAlignment:
+        case RtfWord::CellEdge:
+        case RtfWord::Cell:
+        case RtfWord::Row:
+            return RtfWordGroup::Table;
+        case RtfWord::Plain:
+        case RtfWord::Bold:
+        case RtfWord::Italic:
+        case RtfWord::Underline:
+        case RtfWord::UnderlineNone:
+        case RtfWord::Background:
+        case RtfWord::SmallCaps:
+        case RtfWord::Caps:
+        case RtfWord::Up:
+        case RtfWord::Down:
+        case RtfWord::Strike:
+        case RtfWord::Hidden:
+        case RtfWord::Superscript:
+        case RtfWord::Subscript:
+        case RtfWord::NoSuperSub:
+        case RtfWord::Font:
+        case RtfWord::FontSize:
+        case RtfWord::Colour:
+            return RtfWordGroup::Character;
+        case RtfWord::ParagraphDefaults:
+        case RtfWord::AlignLeft:
+        case RtfWord::AlignCentre:
+        case RtfWord::AlignRight:
+        case RtfWord::AlignJustify:
+        case RtfWord::LeftIndent:
+        case RtfWord::RightIndent:
+        case RtfWord::FirstLineIndent:
+        case RtfWord::SpaceBefore:
+        case RtfWord::SpaceAfter:
+        case RtfWord::LineSpacing:
+        case RtfWord::LineSpacingMultiple:
+        case RtfWord::TabStop:
+        case RtfWord::TabKind:
+        case RtfWord::PageBreakBefore:
+        case RtfWord::ParagraphBackground:
+            return RtfWordGroup::Paragraph;
+        case RtfWord::Paragraph:
+        case RtfWord::Page:
+        case RtfWord::Line:
+        case RtfWord::Tab:
+        case RtfWord::Character:
+        case RtfWord::Unicode:
+        case RtfWord::UnicodeSkip:
+        case RtfWord::Binary:
+        case RtfWord::Unknown:
+            return RtfWordGroup::Text;
+        case RtfWord::SkippedDestination:
+        case RtfWord::FontTable:
+        case RtfWord::ColourTable:
+        case RtfWord::Ansi:
+        case RtfWord::AnsiCodePage:
+        case RtfWord::DefaultFont:
+        case RtfWord::Language:
+        case RtfWord::FontCharset:
+        case RtfWord::Red:
+        case RtfWord::Green:
+        case RtfWord::Blue:
+        case RtfWord::PageMargin:
+            break;
+    }
+    return RtfWordGroup::Document;
 }
 
 }  // namespace morx

@@ -3,6 +3,11 @@
 // which is how RTF lets older readers get along with newer documents.
 
 #include <string_view>
+#include <variant>
+
+#include "rtf/rtf_picture.h"
+#include "rtf/rtf_state.h"
+#include "rtf/rtf_table_definition.h"
 
 namespace morx {
 
@@ -23,7 +28,7 @@ enum class RtfWord {
     ShapeInstructions,
     ShapeName,
     ShapeValue,
-    ShapeEdge,  // detail: the side, RtfSide
+    ShapeEdge,  // detail: the RtfSide
     // Document and font table.
     Ansi,
     AnsiCodePage,
@@ -66,11 +71,12 @@ enum class RtfWord {
     LineSpacing,
     LineSpacingMultiple,
     TabStop,
-    TabKind,  // detail: the RtfTabKind of the next stop
+    TabKind,     // detail: the RtfTabKind of the next stop
+    PageMargin,  // detail: the RtfSide
     PageBreakBefore,
     ParagraphBackground,
-    // Tables: detail is the side (RtfSide; for row borders 4 and 5 are the inside ones),
-    // the border style, the merge or the alignment.
+    // Tables: detail is the side (RtfSide, for a row's borders RtfRowEdge), the
+    // RtfBorderStyle, the RtfCellMerge, the RtfCellAlignment or the row's RtfAlignment.
     InTable,
     RowDefaults,
     RowLeft,
@@ -85,13 +91,13 @@ enum class RtfWord {
     BorderColour,
     CellPadding,
     CellBackground,
-    CellMerge,  // detail: 1 \clmgf, 2 \clmrg, 3 \clvmgf, 4 \clvmrg
+    CellMerge,
     CellAlignment,
     CellEdge,
     Cell,
     Row,
     // Pictures.
-    PictureKind,  // detail: the RtfPictureKind; 5 for a device-independent bitmap
+    PictureKind,  // detail: the RtfPictureFormat
     PictureWidth,
     PictureHeight,
     PictureWidthGoal,
@@ -110,12 +116,43 @@ enum class RtfWord {
     Binary,
 };
 
+// A row's borders: its four sides, then the lines between its rows and between its cells.
+enum class RtfRowEdge { Top, Left, Bottom, Right, InsideHorizontal, InsideVertical };
+// \clmgf, \clmrg: merged with the cells to the right; \clvmgf, \clvmrg: with those below.
+struct RtfCellMerge {
+    bool vertical = false;
+    RtfMerge merge = RtfMerge::None;
+};
+// \pngblip, \jpegblip, \dibitmap and the rest: how the picture's data is encoded.
+struct RtfPictureFormat {
+    RtfPictureKind kind = RtfPictureKind::Unknown;
+    bool deviceIndependent = false;  // a bitmap without its file header
+};
+
+// What a word says beyond its kind, for the kinds that several words share, each in the type
+// its reader takes.
+using RtfWordDetail =
+    std::variant<std::monostate, RtfUnderline, RtfTabKind, RtfSide, RtfRowEdge, RtfBorderStyle, RtfCellMerge,
+                 RtfCellAlignment, RtfAlignment, RtfPictureFormat>;
+
 struct RtfWordInfo {
     RtfWord word = RtfWord::Unknown;
     char16_t character = 0;  // for RtfWord::Character
-    int detail = 0;          // which of the kinds above that share a word
+    RtfWordDetail detail{};
+
+    // The detail of a word of one of the kinds above; the type's default for any other word.
+    template <typename Detail>
+    Detail DetailAs() const {
+        const Detail* found = std::get_if<Detail>(&detail);
+        return found ? *found : Detail{};
+    }
 };
 
 RtfWordInfo LookUpRtfWord(std::string_view name);
+
+// What a word builds, which says where the reader sends it: the document's tables and code
+// pages, the text and its formatting, or one of the destinations read on their own.
+enum class RtfWordGroup { Document, Character, Paragraph, Text, Table, Picture, Field, Note, List };
+RtfWordGroup GroupOf(RtfWord word);
 
 }  // namespace morx

@@ -6,8 +6,12 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextOption>
+#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+
+#include "rtf/rtf_shown_text.h"
+#include "rtf/rtf_units.h"
 
 namespace morx {
 namespace {
@@ -19,28 +23,8 @@ constexpr qsizetype kLongWord = 1024;
 
 // The decoded pictures of a document (or of a part) take at most this many bytes.
 constexpr qsizetype kMostPictureBytes = 256 * 1024 * 1024;
-// The notes keep at most this much text, paragraph marks counted; what a document's notes hold
-// past it is not shown.
-constexpr qsizetype kMostNoteCharacters = 1024 * 1024;
 
 bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == QChar::LineSeparator; }
-
-// Qt lays documents out in pixels at 96 per inch; RTF measures in twips, 1440 per inch.
-qreal TwipsToPixels(int twips) { return twips / 15.0; }
-
-Qt::Alignment ToQt(RtfAlignment alignment) {
-    switch (alignment) {
-        case RtfAlignment::Centre:
-            return Qt::AlignHCenter;
-        case RtfAlignment::Right:
-            return Qt::AlignRight;
-        case RtfAlignment::Justify:
-            return Qt::AlignJustify;
-        case RtfAlignment::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
 
 QTextOption::TabType ToQt(RtfTabKind kind) {
     switch (kind) {
@@ -78,7 +62,7 @@ QList<QTextOption::Tab> TabStops(const RtfParagraphState& p, QChar decimalSepara
 
 QTextBlockFormat BlockFormat(const RtfParagraphState& p, QChar decimalSeparator) {
     QTextBlockFormat f;
-    f.setAlignment(ToQt(p.alignment));
+    f.setAlignment(ToQtAlignment(p.alignment));
     f.setLeftMargin(TwipsToPixels(p.leftTwips));
     f.setRightMargin(TwipsToPixels(p.rightTwips));
     f.setTextIndent(TwipsToPixels(p.firstLineTwips));
@@ -98,6 +82,26 @@ QTextBlockFormat BlockFormat(const RtfParagraphState& p, QChar decimalSeparator)
     if (!p.tabStopsTwips.isEmpty() || p.firstLineTwips < 0) f.setTabPositions(TabStops(p, decimalSeparator));
     if (p.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     return f;
+}
+
+// The toolkit lines a decimal stop's text up on the separator, and sets a number without one
+// after the stop; a word processor ends such a number at the stop. The text after a
+// paragraph's n-th tab goes to its n-th stop (tabs that skip stops are far rarer than numbers
+// without a fraction): a decimal stop whose text has no separator is a right stop.
+void AlignWholeNumbers(QTextBlockFormat& format, const QString& text) {
+    QList<QTextOption::Tab> tabs = format.tabPositions();
+    bool changed = false;
+    qsizetype start = text.indexOf(u'\t');
+    for (qsizetype i = 0; i < tabs.size() && start >= 0; ++i) {
+        const qsizetype end = text.indexOf(u'\t', start + 1);
+        const QStringView segment = QStringView(text).mid(start + 1, end < 0 ? -1 : end - start - 1);
+        if (tabs[i].type == QTextOption::DelimiterTab && !segment.contains(tabs[i].delimiter)) {
+            tabs[i] = QTextOption::Tab(tabs[i].position, QTextOption::RightTab);
+            changed = true;
+        }
+        start = end;
+    }
+    if (changed) format.setTabPositions(tabs);
 }
 
 // A paragraph that goes on in further blocks: only its first block has the first line's
@@ -129,6 +133,12 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, qsizetype firstB
     : document_(&document), cursor_(&document), firstBlock_(firstBlock), endBlock_(endBlock) {
     cursor_.movePosition(QTextCursor::End);
     if (firstBlock_ == 0) paragraphStart_ = cursor_.block().position();
+    SetRtfPageMargins(document, pageMargins_);
+}
+
+void RtfDocumentBuilder::SetPageMargin(RtfSide side, int twips) {
+    pageMargins_[side] = twips;
+    if (document_) SetRtfPageMargins(*document_, pageMargins_);
 }
 
 RtfDocumentBuilder::RtfDocumentBuilder(RtfPartPlanner& planner) : planner_(&planner) {}
@@ -175,19 +185,19 @@ QColor RtfDocumentBuilder::Colour(int index) const {
 }
 
 void RtfDocumentBuilder::Append(QChar c, const RtfCharState& state) {
-    if (collectingNote_) return NoteText(QStringView(&c, 1), state);
+    if (notes_.Collecting()) return notes_.Text(QStringView(&c, 1), state);
     StartRun(state);
     run_.append(c);
 }
 
 void RtfDocumentBuilder::AppendLatin1(const char* text, qsizetype length, const RtfCharState& state) {
-    if (collectingNote_) return NoteText(QString::fromLatin1(text, length), state);
+    if (notes_.Collecting()) return notes_.Text(QString::fromLatin1(text, length), state);
     StartRun(state);
     run_.append(QLatin1StringView(text, length));
 }
 
 void RtfDocumentBuilder::AppendPicture(const RtfPicture& picture, const RtfCharState& state) {
-    if (collectingNote_) return;  // notes keep their text only
+    if (notes_.Collecting()) return;  // notes keep their text only
     const QSizeF size = PictureDisplaySize(picture);
     if (size.isEmpty()) return;  // nothing to show, not even a frame
     Flush();
@@ -242,16 +252,7 @@ QString RtfDocumentBuilder::PictureName(const RtfPicture& picture, QSizeF size) 
 
 void RtfDocumentBuilder::EndParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark,
                                       bool pageBreakAfter) {
-    if (collectingNote_) {
-        if (noteCharacters_ >= kMostNoteCharacters) return;
-        ++noteCharacters_;  // a mark counts as a character
-        RtfParagraphState note = paragraph;
-        note.inTable = false;
-        note.pageBreakBefore = false;
-        notes_.append({{}, mark, true, note});
-        noteParagraphOpen_ = false;
-        return;
-    }
+    if (notes_.Collecting()) return notes_.EndParagraph(paragraph, mark);
     Flush();
     OpenPendingParagraph();
     EndBlocks(paragraph, mark);
@@ -261,11 +262,11 @@ void RtfDocumentBuilder::EndParagraph(const RtfParagraphState& paragraph, const 
 
 void RtfDocumentBuilder::Finish(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (done_) return;
-    if (collectingNote_) EndNote();  // a note cut short by the document's end
+    notes_.End();  // a note cut short by the document's end
     Flush();
     if (!paragraphPending_) EndBlocks(paragraph, mark);
     paragraphPending_ = true;
-    if (!notes_.isEmpty()) WriteNotes();
+    if (!notes_.IsEmpty()) WriteNotes();
 }
 
 void RtfDocumentBuilder::EndBlocks(const RtfParagraphState& paragraph, const RtfCharState& mark) {
@@ -369,6 +370,7 @@ void RtfDocumentBuilder::OpenPendingParagraph() {
     } else if (tableOpen_ && EndTable()) {
         place = Place::AfterTable;
     }
+    paragraphAfterTable_ = place == Place::AfterTable;
     OpenBlock(false, place);
 }
 
@@ -425,12 +427,12 @@ void RtfDocumentBuilder::BeginRow() {
 bool RtfDocumentBuilder::EndTable() {
     tableOpen_ = rowOpen_ = cellOpened_ = suppressed_ = false;
     if (!table_.HasTable()) return false;
-    table_.End(cursor_);
+    tableBefore_ = table_.End(cursor_);
     return true;
 }
 
 void RtfDocumentBuilder::EndCell(const RtfParagraphState& paragraph, const RtfCharState& mark) {
-    if (collectingNote_) return EndParagraph(paragraph, mark, false);
+    if (notes_.Collecting()) return EndParagraph(paragraph, mark, false);
     Flush();
     if (!rowOpen_ || !cellOpened_) {
         // A cell without text still has its block.
@@ -451,7 +453,7 @@ void RtfDocumentBuilder::EndCell(const RtfParagraphState& paragraph, const RtfCh
 }
 
 void RtfDocumentBuilder::EndRow(const RtfParagraphState& paragraph, const RtfCharState& mark) {
-    if (collectingNote_) return EndParagraph(paragraph, mark, false);
+    if (notes_.Collecting()) return EndParagraph(paragraph, mark, false);
     if (!rowOpen_) return;
     Flush();
     if (cellOpened_ && !paragraphPending_) EndBlocks(paragraph, mark);
@@ -463,40 +465,15 @@ void RtfDocumentBuilder::EndRow(const RtfParagraphState& paragraph, const RtfCha
 }
 
 void RtfDocumentBuilder::FootnoteMark(const RtfCharState& state) {
-    if (!collectingNote_) ++noteCount_;
-    const QString number = QString::number(std::max(noteCount_, 1));
-    for (const QChar c : number) Append(c, state);
-    // In the note, a space parts the number from the text unless the text begins with one.
-    noteSpacePending_ = collectingNote_;
+    RtfCharState mark = state;
+    mark.noteMark = true;
+    for (const QChar c : notes_.MarkNumber()) Append(c, mark);
+    notes_.MarkWritten();
 }
 
 void RtfDocumentBuilder::BeginNote() {
     Flush();
-    collectingNote_ = true;
-    noteSpacePending_ = false;
-    noteParagraphOpen_ = false;
-}
-
-void RtfDocumentBuilder::EndNote() {
-    if (!collectingNote_) return;
-    if (noteParagraphOpen_) notes_.append({{}, notes_.last().state, true, {}});
-    collectingNote_ = false;
-    noteParagraphOpen_ = false;
-}
-
-void RtfDocumentBuilder::NoteText(QStringView text, const RtfCharState& state) {
-    if (noteSpacePending_ && !text.isEmpty()) {
-        noteSpacePending_ = false;
-        if (!text.front().isSpace()) NoteText(u" ", notes_.isEmpty() ? state : notes_.last().state);
-    }
-    if (noteCharacters_ + text.size() > kMostNoteCharacters) return;
-    noteCharacters_ += text.size();
-    if (!notes_.isEmpty() && !notes_.last().endsParagraph && notes_.last().state == state) {
-        notes_.last().text += text;
-    } else {
-        notes_.append({text.toString(), state, false, {}});
-    }
-    noteParagraphOpen_ = true;
+    notes_.Begin();
 }
 
 // The notes go after the text, as a word processor prints endnotes: a short rule, then each
@@ -510,9 +487,7 @@ void RtfDocumentBuilder::WriteNotes() {
     EndBlocks(rule, RtfCharState{});
     paragraphPending_ = true;
     pageBreakBefore_ = false;
-    const QList<NoteRun> notes = std::move(notes_);
-    notes_.clear();
-    for (const NoteRun& run : notes) {
+    for (const RtfNotes::Run& run : notes_.Take()) {
         if (done_) return;
         if (run.endsParagraph) {
             EndParagraph(run.paragraph, run.state, false);
@@ -557,6 +532,7 @@ const QTextCharFormat& RtfDocumentBuilder::CharFormat(const RtfCharState& s) {
         f.setBaselineOffset(s.raise * 100.0 / s.halfPoints);
     if (const QColor colour = Colour(s.colour); colour.isValid()) f.setForeground(colour);
     if (const QColor background = Colour(s.background); background.isValid()) f.setBackground(background);
+    if (s.noteMark) f.setProperty(kRtfNoteMarkProperty, true);
     if (s.link > 0 && s.link <= links_.size()) {
         f.setAnchor(true);
         f.setAnchorHref(links_[s.link - 1]);
@@ -564,9 +540,21 @@ const QTextCharFormat& RtfDocumentBuilder::CharFormat(const RtfCharState& s) {
     return *formats_.insert(s, f);
 }
 
+// The toolkit lays the block after a table out without the space before it: the table keeps
+// that space below itself instead.
+void RtfDocumentBuilder::KeepSpaceAfterTable(qreal space) {
+    if (space <= 0 || !tableBefore_) return;
+    QTextTableFormat format = tableBefore_->format();
+    format.setBottomMargin(std::max(format.bottomMargin(), space));
+    tableBefore_->setFormat(format);
+}
+
 void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (!document_ || paragraphStart_ < 0) return;  // no block of it is written
     QTextBlockFormat format = BlockFormat(paragraph, decimalSeparator_);
+    const bool hasDecimalStop =
+        std::any_of(paragraph.tabStopsTwips.begin(), paragraph.tabStopsTwips.end(),
+                    [](int stop) { return TabStopKind(stop) == RtfTabKind::Decimal; });
     if (pageBreakBefore_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (const QColor background = Colour(paragraph.background); background.isValid())
         format.setBackground(background);
@@ -577,6 +565,8 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, cons
     const bool hasFirst = !paragraphBeganBefore_;
     const bool hasLast = !pastEnd_;
     const QTextBlock first = document_->findBlock(paragraphStart_);
+    if (hasFirst && paragraphAfterTable_) KeepSpaceAfterTable(format.topMargin());
+    if (hasDecimalStop) AlignWholeNumbers(format, first.text());
     // The toolkit keeps a table cell's format (its borders, spans and background) as the
     // character format of the mark before the cell's first block: that block's is merged.
     const auto setMarkFormat = [&](QTextCursor& block) {

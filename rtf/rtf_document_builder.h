@@ -9,6 +9,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include "rtf/rtf_notes.h"
+#include "rtf/rtf_page_margins.h"
 #include "rtf/rtf_parts.h"
 #include "rtf/rtf_picture.h"
 #include "rtf/rtf_state.h"
@@ -16,6 +18,7 @@
 #include "rtf/rtf_table_writer.h"
 
 class QTextDocument;
+class QTextTable;
 
 namespace morx {
 
@@ -39,6 +42,8 @@ public:
     void AddColour(const QColor& colour);
     // The character a decimal tab stop lines numbers up on.
     void SetDecimalSeparator(QChar separator) { decimalSeparator_ = separator; }
+    // Keeps the page's margin on one side with the document, for printing.
+    void SetPageMargin(RtfSide side, int twips);
     // The hyperlink's number for RtfCharState::link.
     int AddLink(const QString& target);
 
@@ -64,7 +69,7 @@ public:
     // number); the notes' text is kept and written after the document's text, under a rule.
     void FootnoteMark(const RtfCharState& state);
     void BeginNote();
-    void EndNote();
+    void EndNote() { notes_.End(); }
 
     // The blocks asked for are written: the rest of the document need not be read.
     bool Done() const { return done_; }
@@ -85,13 +90,13 @@ private:
     double CellContentWidth() const;
     void StopPastOnePart() const;
     void WriteNotes();
-    void NoteText(QStringView text, const RtfCharState& state);
     bool InRange() const { return document_ && block_ >= firstBlock_ && !pastEnd_ && !done_; }
     bool Writing() const { return InRange() && !suppressed_; }
     const QTextCharFormat& CharFormat(const RtfCharState& state);
     QColor Colour(int index) const;
     QString PictureName(const RtfPicture& picture, QSizeF size);
     void ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark);
+    void KeepSpaceAfterTable(qreal space);
 
     QTextDocument* document_ = nullptr;
     RtfPartPlanner* planner_ = nullptr;
@@ -106,6 +111,7 @@ private:
     QList<QColor> colours_;
     QHash<RtfCharState, QTextCharFormat> formats_;
     QChar decimalSeparator_ = u'.';
+    RtfPageMargins pageMargins_ = kDefaultPageMargins;
     QStringList links_;
     QHash<QString, int> linkNumbers_;
 
@@ -136,6 +142,7 @@ private:
     int paragraphStart_ = -1;            // where its first written block starts
     bool paragraphBeganBefore_ = false;  // its first block comes before the written ones
     bool paragraphAtCellStart_ = false;  // its first written block is a table cell's first
+    bool paragraphAfterTable_ = false;   // it follows tableBefore_
     bool pastEnd_ = false;               // it goes on past the last block asked for
 
     // The table being read. Its blocks are numbered as any others, each cell having at least
@@ -152,20 +159,9 @@ private:
     bool cellOpened_ = false;  // the cell's first block is open
     bool suppressed_ = false;  // the cell is merged into another: its text is not written
     RtfTableWriter table_;
+    QTextTable* tableBefore_ = nullptr;  // the table last ended, which the document owns
 
-    // Footnotes, kept as runs of text and paragraph marks to write at the end.
-    struct NoteRun {
-        QString text;
-        RtfCharState state;
-        bool endsParagraph = false;
-        RtfParagraphState paragraph;
-    };
-    QList<NoteRun> notes_;
-    qsizetype noteCharacters_ = 0;
-    bool collectingNote_ = false;
-    bool noteParagraphOpen_ = false;
-    bool noteSpacePending_ = false;  // the note's number was written; its text is to come
-    int noteCount_ = 0;
+    RtfNotes notes_;  // to write after the text
 };
 
 }  // namespace morx

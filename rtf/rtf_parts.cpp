@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rtf/rtf_units.h"
+
 namespace morx {
 namespace {
 
@@ -14,8 +16,6 @@ constexpr qsizetype kMostPartBlocks = 50'000;
 constexpr qsizetype kCellBlocks = 16;
 constexpr qsizetype kMostPartCharacters = 4'000'000;
 constexpr qsizetype kMostPartRuns = 100'000;
-
-double TwipsToPixels(int twips) { return twips / 15.0; }
 
 }  // namespace
 

@@ -5,10 +5,12 @@
 #include <QtEndian>
 #include <algorithm>
 
+#include "rtf/rtf_units.h"
+
 namespace morx {
 namespace {
 
-constexpr double kMostPixels = 31680 / 15.0;  // 22 inches
+constexpr double kMostPixels = TwipsToPixels(31680);  // 22 inches
 
 const char* FormatName(RtfPictureKind kind) {
     switch (kind) {
@@ -66,7 +68,7 @@ QSizeF NaturalSize(const RtfPicture& picture) {
 }  // namespace
 
 QSizeF PictureDisplaySize(const RtfPicture& picture) {
-    QSizeF size(picture.widthGoalTwips / 15.0, picture.heightGoalTwips / 15.0);
+    QSizeF size(TwipsToPixels(picture.widthGoalTwips), TwipsToPixels(picture.heightGoalTwips));
     if (picture.widthGoalTwips <= 0 || picture.heightGoalTwips <= 0) {
         const QSizeF natural = NaturalSize(picture);
         if (picture.widthGoalTwips <= 0) size.setWidth(natural.width());

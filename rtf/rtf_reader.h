@@ -2,12 +2,13 @@
 // A small RTF reader: turns the rich text that word processors write into a QTextDocument.
 // It reads text, fonts, sizes, colours and backgrounds, bold, italic, underlines, capitals,
 // raised and lowered text, paragraph alignment, indents, spacing, tab stops of every kind,
-// page breaks, tables (cell widths, borders, merged cells), pictures (PNG, JPEG and bitmaps;
-// a metafile shows its older copy or a grey frame), hyperlinks to web and mail addresses and
-// footnotes (shown after the text), and decodes 8-bit text by the document's code page
-// (Windows-1251 or Windows-1252) or the Symbol font's encoding. Objects, headers and the
-// other destinations that carry no body text are skipped, and a field's instruction gives
-// nothing but its link's address; nothing it reads is ever opened or run.
+// page breaks, the page's margins (kept for printing: rtf/rtf_page_margins.h), tables (cell
+// widths, borders, merged cells), pictures (PNG, JPEG and bitmaps; a metafile shows its older
+// copy or a grey frame), hyperlinks to web and mail addresses and footnotes (shown after the
+// text), and decodes 8-bit text by the document's code page (Windows-1251 or Windows-1252) or
+// the Symbol font's encoding. Objects, headers and the other destinations that carry no body
+// text are skipped, and a field's instruction gives nothing but its link's address; nothing it
+// reads is ever opened or run.
 
 #include <QByteArray>
 #include <QList>

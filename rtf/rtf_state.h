@@ -26,7 +26,8 @@ struct RtfCharState {
     RtfCapitals capitals = RtfCapitals::None;
     int raise = 0;  // \up, \dn: half-points above the baseline, negative below
     RtfVertical vertical = RtfVertical::Normal;
-    int link = 0;  // the hyperlink the text belongs to, 1 and up; 0 for none
+    int link = 0;           // the hyperlink the text belongs to, 1 and up; 0 for none
+    bool noteMark = false;  // a footnote's number, which the builder writes: no word sets it
 
     bool operator==(const RtfCharState&) const = default;
 };
@@ -34,7 +35,7 @@ struct RtfCharState {
 inline size_t qHash(const RtfCharState& s, size_t seed = 0) {
     return qHashMulti(seed, s.font, s.halfPoints, s.colour, s.background, s.bold, s.italic,
                       static_cast<int>(s.underline), s.strike, s.hidden, static_cast<int>(s.capitals),
-                      s.raise, static_cast<int>(s.vertical), s.link);
+                      s.raise, static_cast<int>(s.vertical), s.link, s.noteMark);
 }
 
 // A tab stop keeps its kind above its position, so that a paragraph's stops stay one list of

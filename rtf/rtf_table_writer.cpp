@@ -4,6 +4,8 @@
 #include <QTextTable>
 #include <algorithm>
 
+#include "rtf/rtf_units.h"
+
 namespace morx {
 namespace {
 
@@ -16,8 +18,6 @@ constexpr int kMostColumns = 128;
 // cells in every row, after so many splits.
 constexpr int kMostCells = 1000;
 constexpr int kMostColumnSplits = 32;
-
-qreal TwipsToPixels(int twips) { return twips / 15.0; }
 
 // Each cell's right edge, after the row's left edge: edges that do not grow are moved to
 // one twip past the edge before, so that every cell has a width.
@@ -157,9 +157,7 @@ void RtfTableWriter::Open(QTextCursor& cursor, const RtfRowDefinition& row, cons
     format.setBorder(0);
     format.setCellSpacing(0);
     format.setCellPadding(0);
-    format.setAlignment(row.alignment == RtfAlignment::Centre  ? Qt::AlignHCenter
-                        : row.alignment == RtfAlignment::Right ? Qt::AlignRight
-                                                               : Qt::AlignLeft);
+    format.setAlignment(ToQtAlignment(row.alignment));
     if (row.alignment == RtfAlignment::Left) format.setLeftMargin(TwipsToPixels(std::max(row.leftTwips, 0)));
     table_ = cursor.insertTable(1, static_cast<int>(edges_.size() - 1), format);
     row_ = 0;
@@ -210,8 +208,9 @@ bool RtfTableWriter::MergedAway(int cell) const {
     return cell >= 0 && cell < cells_.size() && cells_[cell].mergedAway;
 }
 
-void RtfTableWriter::End(QTextCursor& cursor) {
-    if (!table_) return;
+QTextTable* RtfTableWriter::End(QTextCursor& cursor) {
+    if (!table_) return nullptr;
+    QTextTable* ended = table_;
     cursor = table_->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
     cursor.setBlockFormat(QTextBlockFormat());
@@ -219,6 +218,7 @@ void RtfTableWriter::End(QTextCursor& cursor) {
     edges_.clear();
     cells_.clear();
     row_ = -1;
+    return ended;
 }
 
 }  // namespace morx

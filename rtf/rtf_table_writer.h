@@ -27,8 +27,8 @@ public:
     // (The toolkit keeps a cell's format, spans and all, as the character format of the mark
     // before the cell's first block: that block's character format is merged, never set.)
     bool MergedAway(int cell) const;
-    // Ends the table; the cursor goes to the block after it.
-    void End(QTextCursor& cursor);
+    // Ends the table and returns it; the cursor goes to the block after it.
+    QTextTable* End(QTextCursor& cursor);
 
 private:
     void Open(QTextCursor& cursor, const RtfRowDefinition& row, const QList<int>& edges);

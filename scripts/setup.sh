@@ -7,7 +7,7 @@ MORX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   qt6-translations-l10n
-  desktop-file-utils qpdf valgrind
+  desktop-file-utils qpdf poppler-utils valgrind
   appstream man-db groff-base bash-completion
   clang-format-14
   xvfb openbox xdotool imagemagick dbus at-spi2-core python3-pyatspi

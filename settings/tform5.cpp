@@ -6,6 +6,7 @@
 #include "calc/entry_parser.h"
 #include "calc/fixed_format.h"
 #include "resources/glyph_icon.h"
+#include "resources/live_region.h"
 #include "resources/window_look.h"
 #include "resources/window_placement.h"
 
@@ -30,6 +31,8 @@ QString SeriesList(const MainState& state) {
 TForm5::TForm5(MainState& state, std::function<void()> resultCommand, QWidget* parent)
     : QDialog(parent), state_(state), resultCommand_(std::move(resultCommand)) {
     setupUi(this);
+    MakeLiveRegion(Label3, Urgency::Polite);     // the series as set
+    MakeLiveRegion(Label5, Urgency::Assertive);  // what is wrong with the typed one
     edits_ = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
 
     SetGlyph(*BitBtn1, QStringLiteral(":/images/glyph_clear.bmp"));
@@ -59,7 +62,7 @@ TForm5::TForm5(MainState& state, std::function<void()> resultCommand, QWidget* p
     FormCreate();
 }
 
-void TForm5::FormCreate() { Label3->setText(SeriesList(state_)); }
+void TForm5::FormCreate() { SetLiveText(Label3, SeriesList(state_), Urgency::Polite); }
 
 void TForm5::Edit1Change() { EntryChange(1); }
 void TForm5::Edit2Change() { EntryChange(2); }
@@ -78,7 +81,7 @@ void TForm5::EntryChange(int k) {
     if (k > 1) edits_[k - 2]->setEnabled(false);
     EntryValues[k - 1] = ParseEntry(edits_[k - 1]->text().toStdString(), state_.DecimalSeparator);
     const bool valid = k == 1 ? EntryValues[0] > Real6() : EntryValues[k - 1] > EntryValues[k - 2];
-    Label5->setText(valid ? QString() : k == 1 ? kFirstNotPositive : kNotAscending);
+    SetLiveText(Label5, valid ? QString() : k == 1 ? kFirstNotPositive : kNotAscending, Urgency::Assertive);
     if (k < kMaxPullers) edits_[k]->setEnabled(valid);
 }
 
@@ -100,7 +103,7 @@ void TForm5::BitBtn2Click() {
         std::copy_n(EntryValues.begin(), n, state_.PullerSeries.begin());
         state_.PullerCount = n;
         state_.StandardSeries = false;
-        Label3->setText(SeriesList(state_));
+        SetLiveText(Label3, SeriesList(state_), Urgency::Polite);
     }
     BitBtn1Click();
 }

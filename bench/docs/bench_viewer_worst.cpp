@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     }
     const double baseline = PeakMegabytes();
 
-    morx::TForm4 viewer;
+    morx::TForm4 viewer([](const QString& text) { qFatal("%s", qPrintable(text)); });
     viewer.documentDir = dir.path();
     QWidget mainWindow;
     PaintWatch watch(&viewer);

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,6 +21,8 @@
 
 #include "app/application.h"
 #include "app/tform1_d.h"
+#include "calc/result_texts.h"
+#include "resources/window_placement.h"
 #include "tests/support/accessible_walk.h"
 #include "tests/support/window_test_main.h"
 #include "window_driver.h"
@@ -69,6 +73,11 @@ private slots:
     void fitCaptionsKeepClearOfTheNextButton();
     void errorBoxIsAsWideAsItsTitleNeeds_data();
     void errorBoxIsAsWideAsItsTitleNeeds();
+    void diameterFieldIsAValue();
+    void resultLineIsALiveRegion();
+    void treeItemsTellTheirLevelAndParent();
+    void windowsKeepTheirTitleBarOnTheScreen();
+    void keyboardsMenuTitleIsHighlighted();
 };
 
 void AccessibilityTest::treePopUpIsAnAccessibleMenuWhileOpen_data() {
@@ -280,6 +289,146 @@ void AccessibilityTest::errorBoxIsAsWideAsItsTitleNeeds() {
     qInfo("box %d px wide, the title needs at least %d", width, needed);
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     QVERIFY(width <= QApplication::primaryScreen()->availableGeometry().width());
+}
+
+// A screen reader reads the field as a value: the typed one (the series' least for a text
+// that is no integer), the series' range and the step 5; setting the value, as its increase
+// and decrease actions do, steps as the arrows do.
+void AccessibilityTest::diameterFieldIsAValue() {
+    Shown shown;
+    TForm1_d& w = shown.w;
+    ClickNode(w, 10);
+    TypeDiameter(w, QStringLiteral("42"));
+    QAccessibleValueInterface* value = Accessible(w.SpinEdit1)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 42);
+    QCOMPARE(value->minimumValue().toInt(), w.SpinEdit1->MinValue());
+    QCOMPARE(value->maximumValue().toInt(), w.SpinEdit1->MaxValue());
+    QVERIFY(w.SpinEdit1->MinValue() < w.SpinEdit1->MaxValue());
+    QCOMPARE(value->minimumStepSize().toInt(), 5);
+    value->setCurrentValue(value->currentValue().toInt() + value->minimumStepSize().toInt());
+    QCOMPARE(w.SpinEdit1->Text(), QStringLiteral("47"));
+    QTest::keyClick(w.SpinEdit1, Qt::Key_Down);
+    QCOMPARE(value->currentValue().toInt(), 42);
+    value->setCurrentValue(w.SpinEdit1->MaxValue() + 5);  // clamped, as stepping is
+    QCOMPARE(w.SpinEdit1->Text(), QString::number(w.SpinEdit1->MaxValue()));
+    TypeDiameter(w, QStringLiteral("4") + QLocale::system().decimalPoint() + QStringLiteral("5"));
+    QCOMPARE(value->currentValue().toInt(), w.SpinEdit1->MinValue());
+}
+
+// The result line is spoken when it changes: a status line for a result, a notification
+// for the Result command's errors, its text read through its text interface. (The events
+// themselves only go out over a desktop's accessibility bus; the AT-SPI walk hears them.)
+void AccessibilityTest::resultLineIsALiveRegion() {
+    Shown shown;
+    TForm1_d& w = shown.w;
+    ClickNode(w, 10);
+    const std::pair<const char*, QAccessible::Role> cases[] = {
+        {"41", QAccessible::Notification},
+        {"40", QAccessible::StatusBar},
+        {"999", QAccessible::Notification},
+    };
+    QAccessibleInterface* line = Accessible(w.Label1);
+    for (const auto& [typed, role] : cases) {
+        TypeDiameter(w, QString::fromUtf8(typed));
+        w.bbOk->click();
+        QVERIFY(!w.Label1->text().isEmpty());
+        QCOMPARE(line->role(), role);
+        QCOMPARE(line->text(QAccessible::Name), w.Label1->text());
+        QVERIFY(line->textInterface());
+        QCOMPARE(line->textInterface()->text(0, line->textInterface()->characterCount()), w.Label1->text());
+        QCOMPARE(role == QAccessible::Notification, IsInputFault(w.Label1->text().toStdString()));
+    }
+}
+
+// Series of the same name under different types are told apart by their level and the node
+// above them; a leaf is never reported expanded, also after "Показать все".
+void AccessibilityTest::treeItemsTellTheirLevelAndParent() {
+    Shown shown;
+    TForm1_d& w = shown.w;
+    w.TreeView1->expandAll();
+    QStringList light;
+    int leaves = 0;
+    Walk(Accessible(w.TreeView1), [&](QAccessibleInterface* node) {
+        if (node->role() != QAccessible::TreeItem) return;
+        QVERIFY(!node->text(QAccessible::Description).isEmpty());
+        if (node->text(QAccessible::Name) == QString::fromUtf8("Легкая серия"))
+            light << node->text(QAccessible::Description);
+        if (!node->state().expandable) {
+            ++leaves;
+            QVERIFY2(!node->state().expanded, qPrintable(node->text(QAccessible::Name)));
+        }
+    });
+    QVERIFY(leaves > 20);
+    QVERIFY(light.size() > 1);
+    QCOMPARE(QSet<QString>(light.begin(), light.end()).size(), light.size());
+    QVERIFY2(light.front().startsWith(QString::fromUtf8("уровень 3, в «")), qPrintable(light.front()));
+    QTreeWidgetItem* top = w.TreeView1->topLevelItem(0);
+    QCOMPARE(top->data(0, Qt::AccessibleDescriptionRole).toString(), QString::fromUtf8("уровень 1"));
+    QCOMPARE(top->child(0)->data(0, Qt::AccessibleDescriptionRole).toString(),
+             QString::fromUtf8("уровень 2, в «%1»").arg(top->text(0)));
+}
+
+// A window larger than the screen (the main window at twice the scale on a 800 x 600 screen)
+// keeps its title bar and its top-left corner on the screen; one that fits stays centred.
+// Run also at QT_SCALE_FACTOR=2.
+void AccessibilityTest::windowsKeepTheirTitleBarOnTheScreen() {
+    Shown shown;
+    QWidget& main = shown.w;
+    const QRect screen = main.screen()->availableGeometry();
+    for (const QSize size :
+         {main.size(), screen.size() * 2, QSize(screen.width() / 2, screen.height() + 50)}) {
+        QWidget window;
+        window.resize(size);
+        CentreOnScreen(&window);
+        const QMargins frame = EstimatedFrame(&window);
+        QVERIFY(frame.top() > frame.left());  // the title bar
+        const QRect room = screen.marginsRemoved(frame);
+        QVERIFY2(room.contains(window.geometry().topLeft()),
+                 qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(window.x())
+                                .arg(window.y())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        if (room.width() >= size.width()) QCOMPARE(window.geometry().center().x(), screen.center().x());
+    }
+}
+
+// Esc out of an open menu leaves the keyboard on its title, which then shows in the selection
+// colour, as the open title does.
+void AccessibilityTest::keyboardsMenuTitleIsHighlighted() {
+    Shown shown;
+    TForm1_d& w = shown.w;
+    QMenuBar* bar = w.menuBar();
+    QAction* title = bar->actions().at(1);
+    const QRect place = bar->actionGeometry(title);
+    const auto highlighted = [&] {
+        const QImage picture = bar->grab().toImage();
+        const QColor selection = bar->palette().color(QPalette::Active, QPalette::Highlight);
+        int hits = 0;
+        for (int x = place.left(); x <= place.right(); ++x)
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                if (picture.pixelColor(x * picture.devicePixelRatio(), y * picture.devicePixelRatio()) ==
+                    selection)
+                    ++hits;
+        return hits > place.width() * place.height() / 3;
+    };
+    QVERIFY(!highlighted());
+    bar->setActiveAction(title);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), title);
+    QVERIFY(highlighted());
+    QTest::keyClick(bar, Qt::Key_Right);  // on to the next title, still closed
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(bar->activeAction(), bar->actions().at(2));
+    QVERIFY(!highlighted());
+    QTest::keyClick(bar, Qt::Key_Escape);
 }
 
 MORX_WINDOW_TEST_MAIN(morx::Application, AccessibilityTest)

@@ -6,7 +6,11 @@ under Xvfb and openbox). It walks every window and reports each control without 
 name or, where the control has a hint, a description; opens the About box's links and the
 pop-up menus through their actions; types two series into the series editor from the
 keyboard alone; checks that the print dialog leaves the tree once closed; and looks at how
-the finder reports its grey rows. Every finding is printed; the exit code is the number of
+the finder reports its grey rows. With an event listener it checks what a screen reader is
+told: the row that ↓ and ↑ move to in the finder, the diameter field's value and its actions,
+one announcement with the new text for each kind of message that changes (the result, the
+Result command's errors, the finder's and the series editor's), and the splash's arrows as
+buttons with the keyboard's focus. Every finding is printed; the exit code is the number of
 problems (0: none).
 
     atspi_walk.py PROGRAM_DIR OPENED_LOG [SCREENSHOT_DIR]
@@ -20,9 +24,13 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM_DIR, OPENED_LOG = sys.argv[1], sys.argv[2]
 SHOTS = sys.argv[3] if len(sys.argv) > 3 else None
+
+# Message lines that speak their changes: polite for results, assertive for errors.
+LIVE_ROLES = {"status bar": "polite", "notification": "assertive"}
 
 # Roles a screen reader passes over without a name: the client area, separator lines and
 # scroll bars; so are plain containers (a panel that holds controls), and labels and table
@@ -58,9 +66,17 @@ def note(text):
     print("note:", text, flush=True)
 
 
+def pump():
+    """Delivers the events the bus has for the listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(predicate, timeout=10.0, step=0.1):
     end = time.time() + timeout
     while time.time() < end:
+        pump()
         try:
             value = predicate()
         except Exception:  # the tree changes under a query while windows open and close
@@ -71,14 +87,73 @@ def wait_for(predicate, timeout=10.0, step=0.1):
     return None
 
 
+def settle(seconds=0.4):
+    end = time.time() + seconds
+    while time.time() < end:
+        pump()
+        time.sleep(0.05)
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-    time.sleep(0.4)
+    settle()
 
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
-    time.sleep(0.4)
+    settle()
+
+
+class Listener:
+    """What a screen reader hears: the events of these kinds, as (kind, role, name, text,
+    source, detail1); text is what a text change carries.
+    """
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, *kinds)
+
+    def hear(self, event):
+        try:
+            data = event.any_data
+            text = data if isinstance(data, str) else ""
+            self.heard.append((event.type, role(event.source), event.source.name, text, event.source, event.detail1))
+        except Exception:  # the source went away before it was asked
+            pass
+
+    def take(self, seconds=0.6):
+        """The events heard since the last take, after the bus delivered what it holds."""
+        settle(seconds)
+        heard, self.heard = self.heard, []
+        return heard
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self.hear, *self.kinds)
+
+
+def told(heard):
+    return [f"{kind}{'' if detail else ' (off)'} [{r}] '{text or name}'" for kind, r, name, text, _, detail in heard]
+
+
+ANNOUNCING = ("object:text-changed:insert", "object:property-change:accessible-name")
+
+
+def announcements(heard):
+    """What live regions say: (urgency, the new text their text change carries)."""
+    return [
+        (LIVE_ROLES[r], text)
+        for kind, r, name, text, _, _ in heard
+        if kind.startswith("object:text-changed:insert") and r in LIVE_ROLES
+    ]
+
+
+def check_announced(what, heard, urgency, text):
+    """One announcement of the new text, of this urgency."""
+    said = announcements(heard)
+    note(f"{what}: heard {said}")
+    if said.count((urgency, text)) != 1:
+        problem(f"{what}: expected one {urgency} announcement '{text}', heard {said}")
 
 
 def shot(name):
@@ -118,6 +193,18 @@ def do_action(node, name):
 
 def focused(node):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def tab_to(node, what):
+    """Tab round the window until the node has the focus; False (a problem) if it never does."""
+    for _ in range(8):
+        if focused(node):
+            return True
+        keys("Tab")
+    if focused(node):
+        return True
+    problem(f"Tab never reaches {what}")
+    return False
 
 
 def find(root, role_name, name=None):
@@ -191,7 +278,7 @@ def check_window(label, top):
         if r == "table cell":
             blank_cells += 1
             continue  # a blank cell (a greyed row's says why it cannot be chosen)
-        if r == "label" and not node.description:
+        if (r == "label" or r in LIVE_ROLES) and not node.description:
             continue  # a message line that shows nothing at the moment
         problem(f"{label}: {r} without a name")
     if blank_cells:
@@ -213,13 +300,83 @@ def opened_targets():
         return []
 
 
+FOCUS_EVENTS = (
+    "focus:",
+    "object:state-changed:focused",
+    "object:state-changed:selected",
+    "object:selection-changed",
+    "object:active-descendant-changed",
+)
+
+
+def finder_rows_check(finder):
+    """↓ and ↑ from the edit: every focus and selection event names a cell of the chosen row."""
+    table = find(finder, "table")
+    if table is None:
+        problem("finder: no table of matches")
+        return
+    listener = Listener(*FOCUS_EVENTS)
+    try:
+        type_text("6204")
+        listener.take()
+        cells = table.queryTable()
+        previous = 0
+        for key in ("Down", "Down", "Up", "End", "Home", "Page_Down", "Page_Up"):
+            keys(key)
+            heard = listener.take()
+            rows = list(cells.getSelectedRows())
+            note(f"finder {key}: row {rows} chosen of {cells.nRows}; heard {told(heard)}")
+            if not rows:
+                problem(f"finder: {key} left no row chosen")
+                continue
+            # A cell's index counts the heading row first; the events that take a state away
+            # name the row chosen before.
+            for kind, r, name, _, source, detail in heard:
+                if kind.startswith("object:selection-changed"):
+                    continue  # the table's own: its selection changed
+                row = rows[0] if detail or kind == "focus:" else previous
+                first = (row + 1) * cells.nColumns
+                if r != "table cell" or not first <= source.getIndexInParent() < first + cells.nColumns:
+                    problem(f"finder {key}: {kind} ({detail}) names {r} '{name}', not a cell of row {row}")
+            if rows[0] != previous and not any(e[1] == "table cell" and e[5] for e in heard):
+                problem(f"finder {key}: no event names the chosen row")
+            previous = rows[0]
+        header = [role(c) for c in children(table)[: cells.nColumns]]
+        if header != ["table column header"] * cells.nColumns:
+            problem(f"finder: the table's first children are {header}, not its column headings")
+        keys("ctrl+a", "BackSpace")
+    finally:
+        listener.close()
+
+
+def finder_announcement_check(finder):
+    """A marking that names no bearing: its reason spoken at once."""
+    listener = Listener(*ANNOUNCING)
+    try:
+        type_text("9999")
+        heard = listener.take()
+        line = next((n for n, _ in walk(finder) if role(n) in LIVE_ROLES and n.name), None)
+        if line is None:
+            problem("finder: no live message line shows why 9999 finds nothing")
+        else:
+            check_announced("finder '9999'", heard, "assertive", line.name)
+        keys("ctrl+a", "BackSpace")
+        listener.take()
+    finally:
+        listener.close()
+
+
 def finder_section(app, main_window):
-    """The finder from the keyboard: its grey rows, then a bearing chosen with Enter."""
+    """The finder from the keyboard: the rows its events name, its message, its grey rows, then
+    a bearing chosen with Enter.
+    """
     keys("ctrl+f")
     finder = active_window(app, ("dialog",))
     if finder is None:
         problem("Ctrl+F opened no finder")
     else:
+        finder_rows_check(finder)
+        finder_announcement_check(finder)
         type_text("31821")
         time.sleep(0.5)
         check_window("finder", finder)
@@ -269,6 +426,78 @@ def force_sheet_section(app, main_window):
     keys("Escape")
     if not gone(app, "dialog", "Расчет усилия"):
         problem("Esc did not close the calculation sheet")
+def diameter_section(app, main_window):
+    """The diameter field as a value (the typed one, the series' range, the step 5) whose
+    actions step as the arrows do; the result and the Result command's errors spoken.
+    """
+    field = find(main_window, "spin button", "Диаметр")
+    if not tab_to(field, "the diameter field"):
+        return
+    value = field.queryValue()
+    text = field.queryText()
+
+    def shown():
+        return text.getText(0, -1)
+
+    note(
+        f"diameter: text '{shown()}', value {value.currentValue}, range {value.minimumValue}..{value.maximumValue}, "
+        f"step {value.minimumIncrement}, actions {action_names(field)}"
+    )
+    if shown().isdigit() and value.currentValue != int(shown()):
+        problem(f"the diameter field's value {value.currentValue} is not its text '{shown()}'")
+    if not 0 < value.minimumValue < value.maximumValue or value.minimumIncrement != 5:
+        problem(f"the diameter field's range {value.minimumValue}..{value.maximumValue} step {value.minimumIncrement}")
+    for action, step in (("increase", 5), ("decrease", -5)):
+        names = [n for n in action_names(field) if n.lower() == action]
+        before = value.currentValue
+        if not names:
+            problem(f"the diameter field has no {action} action")
+            continue
+        done = do_action(field, names[0])
+        if not done or not wait_for(lambda: value.currentValue == before + step, 3):
+            problem(f"{action}: returned {done}, value {before} -> {value.currentValue}")
+        elif shown() != str(int(before) + step):
+            problem(f"{action}: the field shows '{shown()}' for the value {value.currentValue}")
+    keys("Up")
+    if value.currentValue != int(value.minimumValue) and not shown().isdigit():
+        problem(f"Up leaves the field showing '{shown()}'")
+
+    result = find(main_window, "panel", "Результат")
+    listener = Listener(*ANNOUNCING)
+    try:
+        bore = int(value.currentValue)
+        for typed, urgency in ((str(bore + 1), "assertive"), (str(bore), "polite")):
+            keys("ctrl+a")
+            type_text(typed)
+            listener.take()
+            keys("Return")  # the Result command
+            heard = listener.take()
+            line = next((n for n, _ in walk(result) if role(n) in LIVE_ROLES), None)
+            if line is None:
+                problem("the result line is no live region")
+                break
+            check_announced(f"result after '{typed}' and Enter", heard, urgency, line.name)
+    finally:
+        listener.close()
+    keys("shift+Tab")  # off the field, which keeps what it shows
+
+
+def tree_items_check(tree):
+    """Each item tells its level and parent; a leaf is never reported expanded."""
+    items = [n for n in children(tree) if role(n) in ("tree item", "table cell")]
+    expanded_leaves = [
+        n.name
+        for n in items
+        if n.getState().contains(pyatspi.STATE_EXPANDED) and not n.getState().contains(pyatspi.STATE_EXPANDABLE)
+    ]
+    if expanded_leaves:
+        problem(f"tree: leaves reported expanded: {expanded_leaves[:5]}")
+    light = [n.description for n in items if n.name == "Легкая серия"]
+    note(f"tree: 'Легкая серия' described as {light[:3]} ({len(light)} items)")
+    if len(light) > 1 and len(set(light)) != len(light):
+        problem(f"tree: the items 'Легкая серия' cannot be told apart: {light}")
+    if any(not n.description for n in items):
+        problem("tree: an item tells neither its level nor its parent")
 
 
 def popup_section(app, main_window):
@@ -276,12 +505,7 @@ def popup_section(app, main_window):
     Down focuses the first item, and an item's action runs it and closes it.
     """
     tree = find(main_window, "tree", "Каталог подшипников")
-    for _ in range(8):  # Tab round the window until the tree has the focus
-        if focused(tree):
-            break
-        keys("Tab")
-    if not focused(tree):
-        problem("Tab never reaches the tree")
+    tab_to(tree, "the tree")
     header = find(tree, "table column header")
     if header is not None and header.name != "Каталог подшипников":
         problem(f"the tree's header is named '{header.name}'")
@@ -308,6 +532,7 @@ def popup_section(app, main_window):
             problem("'Показать все' through its action did not expand the tree")
         else:
             note(f"pop-up: 'Показать все' by its action: {rows_before} -> {len(children(tree))} tree nodes")
+            tree_items_check(tree)
 
 
 def about_section(app, main_window):
@@ -351,7 +576,7 @@ def about_section(app, main_window):
                 problem("the link's menu is not in the accessibility tree while open")
             else:
                 copy = children(menu)
-                if [c.name for c in copy] != ["Copy"]:
+                if [c.name for c in copy] != ["Копировать"]:
                     problem(f"the link's menu holds {[c.name for c in copy]}")
                 do_action(copy[0], "Press")
                 if not gone(app, "popup menu", "Меню ссылки"):
@@ -384,7 +609,7 @@ def editor_section(app, main_window):
                     keys("Tab")
                 type_text(entry)
             keys("Return")
-            if not wait_for(lambda: find(editor, "label", expected), 3):
+            if not wait_for(lambda: find(editor, "status bar", expected), 3):
                 problem(f"the editor did not take the series {series} from the keyboard")
                 continue
             first = find(editor, "text", "Съемник 1")
@@ -394,6 +619,23 @@ def editor_section(app, main_window):
             taken += 1
         if taken == 2:
             note("editor: two series typed from the keyboard, the focus back in Edit1 after each")
+        listener = Listener(*ANNOUNCING)
+        try:
+            type_text("5")  # a first element the message does not object to
+            listener.take()
+            keys("BackSpace")  # and none: the message's own text
+            heard = listener.take()
+            line = next((n for n, _ in walk(editor) if role(n) == "notification" and n.name), None)
+            if line is None:
+                problem("the editor shows no assertive message for an empty first element")
+            else:
+                check_announced("editor, first element emptied", heard, "assertive", line.name)
+            type_text("7")
+            keys("Return")
+            heard = listener.take()
+            check_announced("editor series '7'", heard, "polite", "7  ")
+        finally:
+            listener.close()
         shot("editor_second_series")
         keys("Escape")
         if not gone(app, "dialog", "Установка ряда съемников"):
@@ -418,8 +660,10 @@ def viewer_section(app, main_window):
                 problem("a print dialog stays in the accessibility tree after it closed")
             else:
                 note("viewer: the print dialog left the tree once closed")
-        keys("alt+F4")
-        gone(app, "frame", "Помощь.")
+        keys("Escape")
+        if not wait_for(lambda: not viewer.getState().contains(pyatspi.STATE_SHOWING), 5):
+            problem("Esc did not close the viewer")
+            keys("alt+F4")
 
 
 def error_box_section(app, main_window):
@@ -444,7 +688,47 @@ def error_box_section(app, main_window):
         os.rmdir(config)
 
 
-SECTIONS = (finder_section, force_sheet_section, popup_section, about_section, editor_section, viewer_section, error_box_section)
+SECTIONS = (
+    finder_section,
+    force_sheet_section,
+    diameter_section,
+    popup_section,
+    about_section,
+    editor_section,
+    viewer_section,
+    error_box_section,
+)
+
+
+def splash_check(splash):
+    """The arrows are buttons with a press action; the keyboard's focus on «>>», Tab to «<<»;
+    then «>>» pressed through its action starts the program.
+    """
+    start = find(splash, "push button", "Пуск")
+    leave = find(splash, "push button", "Выход")
+    if start is None or leave is None:
+        problem(f"splash: the arrows are {[(role(n), n.name) for n, _ in walk(splash) if n.name in ('Пуск', 'Выход')]}")
+        keys("Return")
+        return
+    note(f"splash: «>>» '{start.name}' {action_names(start)}, «<<» '{leave.name}' {action_names(leave)}")
+    if not wait_for(lambda: focused(start), 3):
+        problem("splash: «>>» does not have the focus")
+    listener = Listener("focus:", "object:state-changed:focused")
+    try:
+        keys("Tab")
+        heard = listener.take()
+        note(f"splash Tab: heard {told(heard)}")
+        if not focused(leave) or not any(e[2] == "Выход" for e in heard):
+            problem("splash: Tab does not move the focus to «<<»")
+        keys("Tab")
+        listener.take()
+    finally:
+        listener.close()
+    if "Press" not in action_names(start):
+        problem("splash: «>>» has no Press action")
+        keys("Return")
+        return
+    do_action(start, "Press")
 
 
 def main():
@@ -466,7 +750,7 @@ def main():
             problem("no splash")
             return
         check_window("splash", splash)
-        keys("Return")
+        splash_check(splash)
         main_window = window(app, "frame", title)
         if main_window is None:
             problem("no main window after the splash")

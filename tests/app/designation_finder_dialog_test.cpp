@@ -16,6 +16,8 @@
 
 #include "../reference/line_designations.h"
 #include "app/application.h"
+#include "app/column_fit.h"
+#include "app/designation_match_delegate.h"
 #include "tests/support/window_test_main.h"
 
 using namespace morx;
@@ -27,6 +29,7 @@ constexpr int kRead = DesignationMatchModel::ReadColumn;
 constexpr int kBearing = DesignationMatchModel::BearingColumn;
 constexpr int kBore = DesignationMatchModel::DiameterColumn;
 constexpr int kSize = DesignationMatchModel::SizeColumn;
+constexpr int kRoomEnough = 3000;  // a dialog width wider than every column's widest text together
 
 // A shown dialog, active, with the focus where it puts it.
 struct Finder {
@@ -46,6 +49,7 @@ struct Finder {
         QTest::keyClick(dialog->DesignationEdit, Qt::Key_Backspace);
     }
     QAbstractItemModel* Rows() const { return dialog->MatchList->model(); }
+    int HeadingRow() const { return static_cast<const DesignationMatchModel*>(Rows())->HeadingRow(); }
     QString Cell(int row, int column) const { return Rows()->index(row, column).data().toString(); }
     QStringList Designations() const {
         QStringList designations;
@@ -91,6 +95,11 @@ private slots:
     void fitsTheScreen();
     void rowShowsDesignationTypeSeriesAndBore();
     void upAndDownMoveTheHighlightOverChoosableRows();
+    void pageKeysHomeAndEndMoveTheHighlight();
+    void eventsNameTheHighlightedRow();
+    void columnsShareTheRoomTheWidestGivingWay_data();
+    void columnsShareTheRoomTheWidestGivingWay();
+    void columnsFitTheListCutTextsReadWhole();
     void enterChoosesTheHighlightedRow();
     void doubleClickChoosesTheRow();
     void greyedRowCannotBeChosen();
@@ -211,6 +220,143 @@ void DesignationFinderDialogTest::upAndDownMoveTheHighlightOverChoosableRows() {
     QCOMPARE(f.Highlighted(), QStringLiteral("3182168"));  // d = 340, the range's end
 }
 
+// From the edit, as Up and Down: a page of rows, the first and the last choosable row; the
+// edit keeps its caret where it was.
+void DesignationFinderDialogTest::pageKeysHomeAndEndMoveTheHighlight() {
+    Finder f;
+    f.Type("7");
+    const int rows = f.Rows()->rowCount();
+    QVERIFY(rows > 50);
+    const auto choosable = [&](int row) { return f.Rows()->index(row, 0).flags() & Qt::ItemIsSelectable; };
+    int first = 0, last = rows - 1;
+    while (!choosable(first)) ++first;
+    while (!choosable(last)) --last;
+    const int caret = f.dialog->DesignationEdit->cursorPosition();
+    f.Key(Qt::Key_End);
+    QCOMPARE(f.dialog->HighlightedRow(), last);
+    f.Key(Qt::Key_Home);
+    QCOMPARE(f.dialog->HighlightedRow(), first);
+    QCOMPARE(f.dialog->DesignationEdit->cursorPosition(), caret);
+    f.Key(Qt::Key_PageDown);
+    const int page = f.dialog->HighlightedRow();
+    QVERIFY2(page > first + 3 && choosable(page), qPrintable(QString::number(page)));
+    // The page moved to lies within the list's view, as the rows a user reads there.
+    QTreeView* list = f.dialog->MatchList;
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(f.Rows()->index(page, 0))));
+    f.Key(Qt::Key_PageUp);
+    QCOMPARE(f.dialog->HighlightedRow(), first);
+    for (int k = 0; k < rows; ++k) f.Key(Qt::Key_PageDown);
+    QCOMPARE(f.dialog->HighlightedRow(), last);
+    QTest::keyClick(f.dialog->DesignationEdit, Qt::Key_Home, Qt::ShiftModifier);  // selects in the edit
+    QCOMPARE(f.dialog->HighlightedRow(), last);
+    QCOMPARE(f.dialog->DesignationEdit->selectedText(), QStringLiteral("7"));
+}
+
+// The tree view numbers the child of its focus and selection events as if a heading row came
+// before the cells (the child of row r, column c is (r + 1) * columns + c): the list's children
+// are so numbered, so that each event names the highlighted row's cell, for every row and
+// whatever the number of columns. The AT-SPI walk hears the events themselves.
+void DesignationFinderDialogTest::eventsNameTheHighlightedRow() {
+    Finder f;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.dialog->MatchList);
+    f.Type("6204");  // 204 read as ISO, then under the heading 60204 and 80204
+    const int columns = f.Rows()->columnCount();
+    QCOMPARE(f.Rows()->rowCount(), 4);
+    QCOMPARE(f.HeadingRow(), 1);
+    QCOMPARE(list->childCount(), (4 + 1) * columns);
+    for (int column = 0; column < columns; ++column) {
+        QAccessibleInterface* heading = list->child(column);
+        QVERIFY(heading);
+        QCOMPARE(heading->role(), QAccessible::ColumnHeader);
+        QCOMPARE(heading->text(QAccessible::Name), f.Rows()->headerData(column, Qt::Horizontal).toString());
+        QCOMPARE(list->indexOfChild(heading), column);
+        QCOMPARE(heading->parent(), list);
+    }
+    for (const auto& [key, row] : {std::pair{Qt::Key_Down, 2},  // over the heading
+                                   {Qt::Key_Down, 3},
+                                   {Qt::Key_Up, 2},
+                                   {Qt::Key_Up, 0},
+                                   {Qt::Key_End, 3},
+                                   {Qt::Key_Home, 0}}) {
+        f.Key(key);
+        QCOMPARE(f.dialog->HighlightedRow(), row);
+        const QModelIndex current = f.dialog->MatchList->currentIndex();
+        QAccessibleEvent focus(f.dialog->MatchList, QAccessible::Focus);
+        focus.setChild((current.row() + 1) * columns + current.column());
+        QAccessibleInterface* named = focus.accessibleInterface();
+        QVERIFY(named && named->tableCellInterface());
+        QCOMPARE(named->tableCellInterface()->rowIndex(), row);
+        QVERIFY(named->state().selected);
+        QCOMPARE(named->text(QAccessible::Name), f.Cell(row, current.column()));
+    }
+    QCOMPARE(list->child(list->childCount()), nullptr);
+}
+
+void DesignationFinderDialogTest::columnsShareTheRoomTheWidestGivingWay_data() {
+    QTest::addColumn<QList<int>>("natural");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QList<int>>("fitted");
+    QTest::newRow("room enough") << QList<int>{50, 100, 200} << 400 << QList<int>{50, 100, 200};
+    QTest::newRow("exactly") << QList<int>{50, 100, 200} << 350 << QList<int>{50, 100, 200};
+    QTest::newRow("the widest gives way") << QList<int>{50, 100, 200} << 250 << QList<int>{50, 100, 100};
+    QTest::newRow("two give way") << QList<int>{50, 200, 100} << 200 << QList<int>{50, 75, 75};
+    QTest::newRow("all give way, the pixel left over")
+        << QList<int>{50, 100, 200} << 100 << QList<int>{34, 33, 33};
+    QTest::newRow("six columns") << QList<int>{60, 40, 300, 120, 90, 200} << 600
+                                 << QList<int>{60, 40, 145, 120, 90, 145};
+    QTest::newRow("none") << QList<int>{} << 100 << QList<int>{};
+}
+
+void DesignationFinderDialogTest::columnsShareTheRoomTheWidestGivingWay() {
+    QFETCH(QList<int>, natural);
+    QFETCH(int, room);
+    QFETCH(QList<int>, fitted);
+    const std::vector<int> widths = FitWidths(std::vector<int>(natural.begin(), natural.end()), room);
+    QCOMPARE(QList<int>(widths.begin(), widths.end()), fitted);
+}
+
+// However narrow the dialog, every column lies within the list and no scroll bar hides one;
+// the texts cut short are read whole by screen readers and shown whole in the cell's hint.
+void DesignationFinderDialogTest::columnsFitTheListCutTextsReadWhole() {
+    Finder f;
+    f.Type("31821");
+    QTreeView* list = f.dialog->MatchList;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    for (const int width : {f.dialog->minimumWidth(), f.dialog->width() * 2 / 3, kRoomEnough}) {
+        f.dialog->resize(width, f.dialog->height());
+        QApplication::processEvents();
+        int columns = 0;
+        for (int column = 0; column < f.Rows()->columnCount(); ++column)
+            columns += list->header()->sectionSize(column);
+        QVERIFY2(
+            columns <= list->viewport()->width(),
+            qPrintable(
+                QStringLiteral("%1 in %2 at %3").arg(columns).arg(list->viewport()->width()).arg(width)));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        int cut = 0;
+        const int row = f.HeadingRow() == 0 ? 1 : 0;  // a bearing's row, not the heading
+        for (int column = 0; column < f.Rows()->columnCount(); ++column) {
+            const QModelIndex index = f.Rows()->index(row, column);
+            const QString whole = index.data().toString();
+            if (!DesignationMatchDelegate::IsCut(list, index)) continue;
+            ++cut;
+            QVERIFY2(table->tableInterface()
+                         ->cellAt(row, column)
+                         ->text(QAccessible::Description)
+                         .startsWith(QString(whole).replace(u'\n', u' ')),
+                     qPrintable(whole));
+            const QPoint at = list->visualRect(index).center();
+            QHelpEvent rest(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &rest);
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), whole);
+            QToolTip::hideText();
+        }
+        if (width == kRoomEnough) QCOMPARE(cut, 0);
+        if (width < f.dialog->width() * 3 / 4) QVERIFY(cut > 0);
+    }
+}
+
 void DesignationFinderDialogTest::enterChoosesTheHighlightedRow() {
     Finder f;
     f.Type("602");
@@ -289,9 +435,11 @@ void DesignationFinderDialogTest::hintsFollowTheHintSwitch() {
     QCOMPARE(RestMouseOn(off.dialog->MatchList->viewport()), QString());
 }
 
-// Each column is wide enough for the widest text it can hold, the window for its labels.
+// Each column is wide enough for the widest text it can hold where the dialog has the room
+// its list wants, the window for its labels.
 void DesignationFinderDialogTest::everyTextFits() {
     Finder f;
+    f.dialog->resize(kRoomEnough, f.dialog->height());
     QHeaderView* header = f.dialog->MatchList->header();
     const QFontMetrics metrics = f.dialog->MatchList->fontMetrics();
     for (const char* query : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
@@ -310,12 +458,10 @@ void DesignationFinderDialogTest::everyTextFits() {
             }
         }
     }
-    // No column is cut off at the right: the list is wide enough, or scrolls to the last column.
+    // No column is cut off at the right.
     int columns = 0;
     for (int column = 0; column < f.Rows()->columnCount(); ++column) columns += header->sectionSize(column);
-    QWidget* viewport = f.dialog->MatchList->viewport();
-    QVERIFY(columns <= viewport->width() ||
-            f.dialog->MatchList->horizontalScrollBar()->maximum() >= columns - viewport->width());
+    QVERIFY(columns <= f.dialog->MatchList->viewport()->width());
     for (QLabel* label : {f.dialog->DesignationLabel, f.dialog->MatchesLabel, f.dialog->KeysLabel}) {
         QVERIFY2(label->sizeHint().width() <= label->width() || label->wordWrap(), qPrintable(label->text()));
         QVERIFY2(label->heightForWidth(label->width()) <= label->height() || !label->wordWrap(),
@@ -487,9 +633,13 @@ void DesignationFinderDialogTest::greyRowsTellScreenReadersWhy() {
         QAccessibleInterface* cell = list->tableInterface()->cellAt(1, column);
         QVERIFY(cell);
         QVERIFY(cell->state().disabled);
-        QCOMPARE(cell->text(QAccessible::Description),
-                 QString::fromUtf8("нельзя выбрать: нет данных для расчета"));
-        QCOMPARE(list->indexOfChild(cell), f.Rows()->columnCount() + column);
+        // After the whole text of a cell the dialog's width cuts short.
+        QVERIFY(cell->text(QAccessible::Description)
+                    .endsWith(QString::fromUtf8("нельзя выбрать: нет данных для расчета")));
+        // The headings come first, as in the tree view's own numbering of its events' children,
+        // then the heading row, then this row.
+        QCOMPARE(list->indexOfChild(cell), 2 * f.Rows()->columnCount() + column);
+        QCOMPARE(list->child(list->indexOfChild(cell)), cell);
     }
     QCOMPARE(list->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("31821 / 500"));
     QVERIFY(!list->tableInterface()->selectRow(1));  // not even through the reader

@@ -22,7 +22,7 @@ struct WindowSet {
     std::unique_ptr<TForm1_d> main = std::make_unique<TForm1_d>(dir.filePath(QStringLiteral("MORX.CFG")));
     std::unique_ptr<TForm2> about = std::make_unique<TForm2>();
     std::unique_ptr<TForm3_d> splash = std::make_unique<TForm3_d>();
-    std::unique_ptr<TForm4> viewer = std::make_unique<TForm4>();
+    std::unique_ptr<TForm4> viewer = std::make_unique<TForm4>([](const QString&) {});
     std::unique_ptr<TForm5> editor = std::make_unique<TForm5>(editorState, [] {});
     std::unique_ptr<DesignationFinderDialog> finder = std::make_unique<DesignationFinderDialog>(true);
 

@@ -29,7 +29,10 @@ struct Opening {
 
 // Records what a label hands to the desktop, and the colour it shows at that moment.
 void RecordOpenings(TLLabel& label, QList<Opening>& openings) {
-    label.setOpener([&label, &openings](const QUrl& url) { openings.append({url, label.FontColor()}); });
+    label.setOpener([&label, &openings](const QUrl& url) {
+        openings.append({url, label.FontColor()});
+        return true;
+    });
 }
 
 const QColor kPurple(128, 0, 128);
@@ -45,6 +48,7 @@ private slots:
     void linkCopyMenu();
     void aboutLayout();
     void aboutLinks();
+    void linkThatCannotOpenNamesItsAddress();
     void aboutNamesTheSystemItRunsOn();
     void aboutCentredOnScreen();
     void aboutClosesOnEnterNotEsc();
@@ -146,7 +150,7 @@ void TestAbout::linkCopyMenu() {
                                  label.mapToGlobal(label.rect().center()));
     QApplication::sendEvent(&label, &rightClick);
 
-    QCOMPARE(items, QStringList{"Copy"});
+    QCOMPARE(items, QStringList{QString::fromUtf8("Копировать")});
     // The bare address, not the mailto: target.
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("info@morx.example"));
 }
@@ -222,6 +226,26 @@ void TestAbout::aboutLinks() {
     QCOMPARE(openings[0].url, QUrl("mailto:info@morx.example"));
     QCOMPARE(openings[1].url, QUrl(box.LLabel2->URL()));
     QVERIFY(box.isVisible());
+}
+
+// Without a browser or a mail program the desktop opens nothing: the error box names the
+// address, the box stays open; an opened link reports nothing.
+void TestAbout::linkThatCannotOpenNamesItsAddress() {
+    QStringList errors;
+    TForm2 box(nullptr, [&errors](const QString& text) { errors << text; });
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    bool opens = false;
+    for (TLLabel* link : {box.LLabel1, box.LLabel2}) link->setOpener([&opens](const QUrl&) { return opens; });
+    QTest::mouseClick(box.LLabel1, Qt::LeftButton, {}, box.LLabel1->rect().center());
+    QTest::mouseClick(box.LLabel2, Qt::LeftButton, {}, box.LLabel2->rect().center());
+    QCOMPARE(errors,
+             (QStringList{QString::fromUtf8("Не удалось открыть адрес «mailto:info@morx.example»"),
+                          QString::fromUtf8("Не удалось открыть адрес «%1»").arg(box.LLabel2->URL())}));
+    QVERIFY(box.isVisible());
+    opens = true;
+    box.LLabel1->Click();
+    QCOMPARE(errors.size(), 2);
 }
 
 void TestAbout::aboutCentredOnScreen() {

@@ -28,7 +28,10 @@ namespace {
 struct AboutBox {
     AboutBox() {
         for (TLLabel* link : {box.LLabel1, box.LLabel2})
-            link->setOpener([this](const QUrl& url) { opened << url.toString(); });
+            link->setOpener([this](const QUrl& url) {
+                opened << url.toString();
+                return true;
+            });
         box.show();
         box.activateWindow();
         if (!QTest::qWaitForWindowActive(&box)) qWarning("About box not active");
@@ -148,7 +151,7 @@ void AccessibilityTest::focusedLinkShowsItsFrame() {
     QVERIFY2(changedOnTheEdge >= plain.width() / 3, qPrintable(QString::number(changedOnTheEdge)));
 }
 
-// The menu action opens the "Copy" menu, which a screen reader then finds under the
+// The menu action opens the copy menu, which a screen reader then finds under the
 // application with its item, and whose item copies the caption.
 void AccessibilityTest::linkMenuIsReachedThroughItsAction() {
     AboutBox about;
@@ -166,7 +169,7 @@ void AccessibilityTest::linkMenuIsReachedThroughItsAction() {
     QCOMPARE(menuNode->childCount(), 1);
     QAccessibleInterface* copy = menuNode->child(0);
     QCOMPARE(copy->role(), QAccessible::MenuItem);
-    QCOMPARE(copy->text(QAccessible::Name), QStringLiteral("Copy"));
+    QCOMPARE(copy->text(QAccessible::Name), QString::fromUtf8("Копировать"));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("info@morx.example"));
@@ -190,7 +193,7 @@ void AccessibilityTest::printDialogIsGoneOnceItHasClosed() {
     QVERIFY(document.open(QIODevice::WriteOnly));
     document.write("{\\rtf1 A page to print.\\par}");
     document.close();
-    TForm4 viewer;
+    TForm4 viewer([](const QString&) {});
     viewer.documentDir = dir.path();
     viewer.ShowDocument(nullptr, QStringLiteral("Help.rtf"), QString::fromUtf8("Помощь."));
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));

@@ -1,6 +1,7 @@
 // The splash screen driven through its real widgets: the places of its pictures, their jumps,
 // the arrows' colours, its keys and arrows, the automatic start and the hints.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHelpEvent>
@@ -298,6 +299,39 @@ private slots:
         splash.exec();
         QCOMPARE(ticks.count(), 30);
         QVERIFY(!morx::ExitRequested);
+    }
+
+    // Without the mouse and the eyes: «>>» has the focus, Tab moves it to «<<», and a screen
+    // reader meets both as buttons whose press action starts or leaves as their click does.
+    // Enter and Esc keep their commands wherever the focus is.
+    void arrowsAreButtonsWithTheFocus_data() {
+        QTest::addColumn<QString>("arrow");
+        QTest::addColumn<bool>("exitRequested");
+        QTest::newRow(">> starts") << "Label5" << false;
+        QTest::newRow("<< leaves") << "Label6" << true;
+    }
+    void arrowsAreButtonsWithTheFocus() {
+        QFETCH(QString, arrow);
+        QFETCH(bool, exitRequested);
+        TForm3_d splash;
+        splash.show();
+        splash.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&splash));
+        QCOMPARE(QApplication::focusWidget(), splash.Label5);
+        QVERIFY(splash.Label5->font().underline() && !splash.Label6->font().underline());
+        QTest::keyClick(splash.Label5, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), splash.Label6);
+        QVERIFY(splash.Label6->font().underline() && !splash.Label5->font().underline());
+        QTest::keyClick(splash.Label6, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), splash.Label5);
+        QAccessibleInterface* button =
+            QAccessible::queryAccessibleInterface(splash.findChild<QLabel*>(arrow));
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(splash.isVisible());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(morx::ExitRequested, exitRequested);
     }
 
     void arrowsShowTheirHints_data() {

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "docs/tform4.h"
+#include "tests/support/window_test_main.h"
 
 using namespace morx;
 
@@ -65,7 +66,7 @@ private:
 void TestViewerLinks::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    viewer_ = std::make_unique<TForm4>();
+    viewer_ = std::make_unique<TForm4>([](const QString& text) { QFAIL(qPrintable(text)); });
     viewer_->documentDir = dir_->path();
     opened_.clear();
     viewer_->setOpener([this](const QUrl& url) { opened_.append(url); });
@@ -178,5 +179,5 @@ void TestViewerLinks::printsTablesAndPictures() {
     QVERIFY2(darkRows >= 2, qPrintable(QString::number(darkRows)));
 }
 
-QTEST_MAIN(TestViewerLinks)
+MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, TestViewerLinks)
 #include "viewer_links_test.moc"

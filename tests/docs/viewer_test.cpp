@@ -36,6 +36,7 @@
 #include "docs/tform4.h"
 #include "resources/font_substitutions.h"
 #include "rtf/rtf_reader.h"
+#include "tests/support/window_test_main.h"
 
 using namespace morx;
 
@@ -134,6 +135,7 @@ private slots:
     void unreadableDocumentLeavesEverythingAsItWas_data();
     void unreadableDocumentLeavesEverythingAsItWas();
     void documentCannotBeEdited();
+    void escapeClosesTheViewer();
     void documentKeepsFallbackFaces();
     void shippedTablesKeepTheirColumns_data();
     void shippedTablesKeepTheirColumns();
@@ -142,6 +144,7 @@ private slots:
     void printsEveryPageUnderTheJobTitle_data();
     void printsEveryPageUnderTheJobTitle();
     void failedPrintIsReported();
+    void failedPrintThroughTheDialogIsShown();
     void printDialog_data();
     void printDialog();
     void longDocumentShowsPartByPart();
@@ -151,12 +154,14 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<TForm4> viewer_;
+    QStringList errors_;  // what the viewer's error box showed
 };
 
 void TestViewer::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    viewer_ = std::make_unique<TForm4>();
+    errors_.clear();
+    viewer_ = std::make_unique<TForm4>([this](const QString& text) { errors_ << text; });
     viewer_->documentDir = dir_->path();
 }
 
@@ -167,6 +172,21 @@ void TestViewer::cleanup() {
 
 // The program's font asks for no fallback faces; a document's text still gets them: a
 // character its font lacks (a snowman, not in Liberation Sans) comes from another face.
+// Esc closes the viewer wherever its focus is, and the main window takes the keys again.
+void TestViewer::escapeClosesTheViewer() {
+    Write("Help.rtf", Rtf({kHelpText, "F1"}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer_.get()));
+    viewer_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : viewer_.get(),
+                    Qt::Key_Escape);
+    QVERIFY(!viewer_->isVisible());
+    QVERIFY(main.window.isEnabled());
+    QCOMPARE(PlainText(*viewer_), kHelpText + "\nF1");  // hidden as by its close box, not emptied
+}
+
 void TestViewer::documentKeepsFallbackFaces() {
 #ifdef _WIN32
     QSKIP("the offscreen platform on Windows reads one font folder and knows no fallback faces");
@@ -254,7 +274,7 @@ void TestViewer::Write(const QString& fileName, const QByteArray& content) {
 }
 
 void TestViewer::window() {
-    TForm4 viewer;
+    TForm4 viewer([](const QString&) {});
     QCOMPARE(viewer.documentDir, QCoreApplication::applicationDirPath());
     QVERIFY(viewer.parent() == nullptr);
     const Qt::WindowFlags flags = viewer.windowFlags();
@@ -567,6 +587,25 @@ void TestViewer::printDialog() {
     QVERIFY(dialogShown);
     QCOMPARE(QFile::exists(output), accept);
     if (accept) QVERIFY(PdfPages(output) > 1);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(u'|')));
+}
+
+// A job the printer fails, started from the dialog, ends in the viewer's error box.
+void TestViewer::failedPrintThroughTheDialogIsShown() {
+#ifdef _WIN32
+    QSKIP("the Windows print dialog is the system's own window, which no toolkit test can drive");
+#endif
+    Write("Help.rtf", Rtf({kHelpText}));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
+    viewer_->Printer().setOutputFormat(QPrinter::PdfFormat);
+    viewer_->Printer().setOutputFileName(dir_->filePath("no such folder/out.pdf"));
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_F9);
+    QCOMPARE(errors_, QStringList{QString::fromUtf8("Не удалось напечатать документ")});
 }
 
 // A document too long to lay out at once shows one part at a time; the keys and the pop-up
@@ -618,5 +657,5 @@ void TestViewer::longDocumentShowsPartByPart() {
     QCOMPARE(PlainText(*viewer_), kMethodText);
 }
 
-QTEST_MAIN(TestViewer)
+MORX_WINDOW_TEST_MAIN(morx::WindowTestApplication, TestViewer)
 #include "viewer_test.moc"

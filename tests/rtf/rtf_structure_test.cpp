@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include "rtf/rtf_reader.h"
@@ -121,6 +122,9 @@ private slots:
     void raisedAndLoweredText();
     void tabStopKinds();
     void pageBreakBefore();
+    void decimalStopsLineNumbersUp();
+    void spaceBeforeTheParagraphAfterATable_data();
+    void spaceBeforeTheParagraphAfterATable();
     void backgroundsCapitalsAndUnderlines();
     void symbolFont_data();
     void symbolFont();
@@ -414,6 +418,52 @@ void TestRtfStructure::tabStopKinds() {
     QTextDocument russian;
     Read(R"({\rtf1\ansi\deflang1049\pard\tqdec\tx2880 a})", russian);
     QCOMPARE(russian.firstBlock().blockFormat().tabPositions().value(0).delimiter, u',');
+}
+
+// Numbers at a decimal stop: the separator at the stop, and a number without one ending there.
+void TestRtfStructure::decimalStopsLineNumbersUp() {
+    QTextDocument document;
+    Read(R"({\rtf1\ansi\deflang1049\pard\tqdec\tx2880 a\tab 12,5\par a\tab 1234,56\par a\tab 7\par)"
+         R"(\pard\tqdec\tx1440\tqdec\tx2880 b\tab 3\tab 4,5\par})",
+         document);
+    document.setTextWidth(600);
+    const auto x = [&](int blockNumber, int index) {
+        const QTextBlock block = document.findBlockByNumber(blockNumber);
+        document.documentLayout()->blockBoundingRect(block);  // lays the block out
+        return block.layout()->lineAt(0).cursorToX(index < 0 ? block.length() - 1 : index);
+    };
+    QCOMPARE(x(0, 4), 192.0);   // the comma of 12,5
+    QCOMPARE(x(1, 6), 192.0);   // of 1234,56
+    QCOMPARE(x(2, -1), 192.0);  // the end of 7
+    QCOMPARE(x(3, 3), 96.0);    // the end of 3, at the first stop
+    QCOMPARE(x(3, 5), 192.0);   // the comma of 4,5, at the second
+}
+
+void TestRtfStructure::spaceBeforeTheParagraphAfterATable_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<double>("pixels");
+    QTest::newRow("none") << QByteArray() << 0.0;
+    QTest::newRow("12 points") << QByteArray("\\sb240") << 16.0;
+    QTest::newRow("24 points") << QByteArray("\\sb480") << 32.0;
+}
+
+// The toolkit drops a block's space before after a table; the table keeps it below itself.
+void TestRtfStructure::spaceBeforeTheParagraphAfterATable() {
+    QFETCH(QByteArray, before);
+    QFETCH(double, pixels);
+    QTextDocument document;
+    Read("{\\rtf1\\ansi a\\par\\trowd\\cellx2000\\pard\\intbl b\\cell\\row\\pard" + before + " after\\par}",
+         document);
+    document.setTextWidth(600);
+    const QList<QTextTable*> tables = Tables(document);
+    QCOMPARE(tables.size(), 1);
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QRectF table = layout->frameBoundingRect(tables[0]);
+    const QTextBlock cell = tables[0]->cellAt(0, 0).firstCursorPosition().block();
+    const QRectF cellBlock = layout->blockBoundingRect(cell);
+    const QRectF after = layout->blockBoundingRect(document.findBlock(IndexOf(document, "after")));
+    QCOMPARE(after.top() - table.bottom(), 0.0);            // right under the table's frame...
+    QCOMPARE(table.bottom() - cellBlock.bottom(), pixels);  // ... which holds the space below the cell
 }
 
 void TestRtfStructure::pageBreakBefore() {
