@@ -95,7 +95,7 @@ std::optional<BoundaryDimensions> FindInSeries(std::span<const DimensionSeries> 
 
 // The open bearing's sizes, from the table that lists its prefix.
 std::optional<BoundaryDimensions> FindListed(std::string_view prefix, std::int32_t d) {
-    if (auto ball = FindInSeries(BallBearingDimensions(), prefix, d)) return ball;
+    if (auto shared = FindInSeries(IsoDimensionSeries(), prefix, d)) return shared;
     return FindInSeries(RollerBearingDimensions(), prefix, d);
 }
 
@@ -120,7 +120,7 @@ std::optional<BoundaryDimensions> FindOnSleeve(std::string_view open, std::int32
 }
 
 bool IsListed(std::string_view prefix) {
-    for (const auto table : {BallBearingDimensions(), RollerBearingDimensions()})
+    for (const auto table : {IsoDimensionSeries(), RollerBearingDimensions()})
         for (const DimensionSeries& series : table)
             if (ListsPrefix(series.prefixes, prefix)) return true;
     return false;
