@@ -11,14 +11,6 @@
 
 namespace morx::table {
 
-namespace {
-
-struct Decoded {
-    char32_t character;
-    std::size_t length;  // 0: the bytes at the position are not UTF-8
-};
-
-// The UTF-8 character at `at`: a well-formed sequence of the shortest form, not a surrogate.
 Decoded DecodeAt(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
@@ -35,6 +27,16 @@ Decoded DecodeAt(std::string_view text, std::size_t at) {
         return {0, 0};
     return {character, length};
 }
+
+namespace {
+
+// On Windows the backslash separates a path's folders, and a path is shown as it was typed;
+// elsewhere it is doubled, so that an escape cannot be mistaken for the argument's own text.
+#ifdef _WIN32
+constexpr bool kEscapesBackslash = false;
+#else
+constexpr bool kEscapesBackslash = true;
+#endif
 
 std::string Hex(const char* format, unsigned value) {
     char escape[12];
@@ -60,7 +62,7 @@ std::string Quoted(std::string_view argument) {
             out += "\\n";
         } else if (c == '\r') {
             out += "\\r";
-        } else if (c == '\\') {
+        } else if (c == '\\' && kEscapesBackslash) {
             out += "\\\\";
         } else if (c < 0x20 || c == 0x7F) {
             out += Hex("\\x%02x", static_cast<unsigned>(c));

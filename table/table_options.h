@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/real6.h"
+#include "output_encoding.h"
 
 namespace morx::table {
 
@@ -24,6 +25,7 @@ struct TableOptions {
     bool values = false;                        // --values: the results as numbers
     std::optional<std::string> chartFile;       // --chart: the wall chart as PDF instead of the table
     std::optional<std::string> findText;        // --find: the designations that match, instead of the table
+    OutputEncoding encoding = OutputEncoding::Utf8;  // --encoding: of the text on standard output
 };
 
 // A bad command line; the text names the argument.
