@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Prints the text of every page of a PDF that Qt wrote: one line per text object (BT ... ET),
 its characters decoded through the fonts' ToUnicode maps, and a line "== page N" before each
-page. Where and how large the glyphs stand is left out: two systems that draw the same page
-print the same lines. Reads the PDF through `qpdf --qdf`, which leaves every object and
+page. Where and how large the glyphs stand is left out, and a blank reads as a space: two
+systems that draw the same page print the same lines. Reads the PDF through `qpdf --qdf`, which leaves every object and
 stream uncompressed and in page order.
 usage: pdf_page_texts.py FILE.pdf"""
 import re
@@ -70,5 +70,6 @@ for index, page in enumerate(pages, 1):
                 continue
             for at in range(0, len(hexes), 4):
                 line.append(codes.get(int(hexes[at:at + 4], 16), "\ufffd"))
-        out.append("".join(line))
+        # One blank glyph stands for the space and the tab, and a font's map may name either.
+        out.append("".join(line).replace("\t", " "))
 sys.stdout.write("\n".join(out) + "\n")
