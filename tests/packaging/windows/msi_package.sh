@@ -43,15 +43,7 @@ msiexec() {  # ARGUMENTS...: msiexec and whatever it started, to the end
 }
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
 name="Подбор съемников подшипников"
-# Wine's registry file writes every character outside ASCII as \x<hex>.
-registry_text() {
-  local LC_ALL=C.UTF-8 text=$1 out='' code i
-  for ((i = 0; i < ${#text}; i++)); do
-    printf -v code '%d' "'${text:i:1}"
-    if [ "$code" -lt 128 ]; then out+=${text:i:1}; else printf -v out '%s\\x%x' "$out" "$code"; fi
-  done
-  printf '%s' "$out"
-}
+source "$(dirname "$0")/wine_registry.sh"
 # The product's entries of the list of installed programs, one line each with the value of
 # NAME: Wine keeps them in the machine's part of the registry, also for a per-user install.
 entry_values() {  # NAME
