@@ -70,8 +70,9 @@ int WriteToConsole(int fd, std::string_view utf8) {
 
 void WriteErrorsAsCharacters() {
     if (!IsWindowsConsole(2)) return;
-    static ConsoleErrors errors;
-    std::cerr.rdbuf(&errors);
+    // Never destroyed: std::cerr may still flush into it while the process ends.
+    static auto* const errors = new ConsoleErrors;
+    std::cerr.rdbuf(errors);
 }
 
 #else
