@@ -32,9 +32,10 @@ DesignationFinderDialog::DesignationFinderDialog(bool hintsShown, QWidget* paren
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    // The marking as stamped: letters of both alphabets, digits and what stands between the parts.
+    // The marking as stamped: letters of both alphabets, digits and what stands between the parts;
+    // or the sizes measured on the rings, with decimal commas and "×" or "*" between them.
     DesignationEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9A-Za-zА-Яа-яЁё /.+\\-]*")), DesignationEdit));
+        QRegularExpression(QStringLiteral("[0-9A-Za-zА-Яа-яЁё /.,×*+\\-]*")), DesignationEdit));
     MatchList->setModel(&matches_);
     MatchList->setItemDelegate(new DesignationMatchDelegate(MatchList));
     MatchList->header()->setSectionsMovable(false);
@@ -81,6 +82,8 @@ void DesignationFinderDialog::FitColumns() {
                "класс 76-, исполнение 18…: уплотнения не учтены: в каталоге нет, показан подшипник тех же "
                "размеров"});
     }
+    // The widest sizes: bores to 950 mm, outside diameters past 1000 mm, a tapered width in hundredths.
+    widen({"", 0, 888, false, "", MarkingSystem::Size, "", BoundaryDimensions{888, 8888, 0, 888.88}});
     for (const IsoAnalogue& row : IsoAnalogues()) {  // the longest ISO designations of each family
         for (const std::int32_t d : {495, 500}) widen({"", 0, d, false, IsoAnalogueName(row, d)});
     }
@@ -130,6 +133,8 @@ void DesignationFinderDialog::DesignationEditChange() {
                                                                  QString::fromStdString(search.notFound)
                                                            : QString());
     matches_.SetMatches(std::move(search.matches));
+    if (const int heading = matches_.HeadingRow(); heading >= 0)
+        MatchList->setFirstColumnSpanned(heading, {}, true);
     // Centred, so that the rows around the highlight stay in view, greyed ones above it too.
     Highlight(matches_.ChoosableRow(0, 1), QAbstractItemView::PositionAtCenter);
 }
@@ -150,7 +155,8 @@ void DesignationFinderDialog::Highlight(int row, QAbstractItemView::ScrollHint s
 }
 
 void DesignationFinderDialog::Choose(int row) {
-    if (row < 0 || row >= matches_.rowCount() || !matches_.Match(row).inRange) return;
+    if (row < 0 || row >= matches_.rowCount() || matches_.IsHeading(row) || !matches_.Match(row).inRange)
+        return;
     chosen_ = matches_.Match(row);
     accept();
 }

@@ -1,6 +1,7 @@
 #include "app/designation_match_model.h"
 
 #include <QSize>
+#include <algorithm>
 
 #include "calc/catalogue.h"
 
@@ -9,12 +10,17 @@ namespace morx {
 void DesignationMatchModel::SetMatches(std::vector<DesignationMatch> matches) {
     beginResetModel();
     matches_ = std::move(matches);
+    const auto firstBegins = std::find_if(matches_.begin(), matches_.end(),
+                                          [](const DesignationMatch& match) { return match.onlyBegins; });
+    headingRow_ = firstBegins == matches_.end() ? -1 : static_cast<int>(firstBegins - matches_.begin());
     endResetModel();
 }
 
+QString DesignationMatchModel::HeadingText() { return QStringLiteral("Начинаются с набранного:"); }
+
 int DesignationMatchModel::ChoosableRow(int from, int step) const {
     for (int row = from; row >= 0 && row < rowCount(); row += step)
-        if (Match(row).inRange) return row;
+        if (!IsHeading(row) && Match(row).inRange) return row;
     return -1;
 }
 
@@ -26,8 +32,10 @@ QString DesignationMatchModel::CellText(const DesignationMatch& match, Column co
         case IsoColumn:
             return QString::fromStdString(match.iso);
         case ReadColumn: {  // the system, and what its reading set aside, the note on a line of its own
-            QString read =
-                match.readAs == MarkingSystem::Gost ? QStringLiteral("ГОСТ") : QStringLiteral("ISO");
+            if (match.onlyBegins) return {};  // no reading: the designation only begins with the text
+            QString read = match.readAs == MarkingSystem::Gost  ? QStringLiteral("ГОСТ")
+                           : match.readAs == MarkingSystem::Iso ? QStringLiteral("ISO")
+                                                                : QStringLiteral("по размерам");
             QString aside = QString::fromStdString(match.setAside);
             const QString note = QStringLiteral(": в каталоге нет, ");
             const qsizetype noteAt = aside.indexOf(note);
@@ -42,6 +50,9 @@ QString DesignationMatchModel::CellText(const DesignationMatch& match, Column co
             const QString bore = QStringLiteral("d = %1 мм").arg(match.d);
             return match.inRange ? bore : bore + QStringLiteral(" — нет данных для расчета");
         }
+        case SizeColumn:  // "d×D×B", "d×D×T" for a tapered roller bearing
+            return match.dimensions ? QString::fromStdString(DimensionsText(*match.dimensions))
+                                    : QStringLiteral("—");
         case ColumnCount:
             break;
     }
@@ -49,7 +60,7 @@ QString DesignationMatchModel::CellText(const DesignationMatch& match, Column co
 }
 
 int DesignationMatchModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(matches_.size());
+    return parent.isValid() ? 0 : static_cast<int>(matches_.size()) + (headingRow_ >= 0 ? 1 : 0);
 }
 
 int DesignationMatchModel::columnCount(const QModelIndex& parent) const {
@@ -59,6 +70,10 @@ int DesignationMatchModel::columnCount(const QModelIndex& parent) const {
 QVariant DesignationMatchModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::SizeHintRole && rowHeight_ > 0) return QSize(-1, rowHeight_);
+    if (IsHeading(index.row())) {  // one text over the whole row, which the list spans
+        if (role == Qt::AccessibleDescriptionRole) return QStringLiteral("заголовок");
+        return role == Qt::DisplayRole && index.column() == 0 ? HeadingText() : QVariant();
+    }
     if (role == Qt::AccessibleDescriptionRole && !Match(index.row()).inRange)
         return QStringLiteral("нельзя выбрать: нет данных для расчета");
     if (role != Qt::DisplayRole) return {};
@@ -78,13 +93,16 @@ QVariant DesignationMatchModel::headerData(int section, Qt::Orientation orientat
             return QStringLiteral("Тип и серия подшипника");
         case DiameterColumn:
             return QStringLiteral("Диаметр");
+        case SizeColumn:
+            return QStringLiteral("Размеры, мм");
         default:
             return {};
     }
 }
 
 Qt::ItemFlags DesignationMatchModel::flags(const QModelIndex& index) const {
-    if (!index.isValid() || !Match(index.row()).inRange) return Qt::NoItemFlags;  // greyed, not choosable
+    if (!index.isValid() || IsHeading(index.row()) || !Match(index.row()).inRange)
+        return Qt::NoItemFlags;  // greyed, not choosable
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/designation_finder_dialog.h"
+#include "app/force_sheet_window.h"
 #include "app/hint_switch.h"
 #include "app/left_button_selection.h"
 #include "calc/catalogue.h"
@@ -122,6 +123,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     connect(bbOk, &QPushButton::clicked, this, &TForm1_d::bbOkClick);
     connect(N17, &QAction::triggered, this, &TForm1_d::bbOkClick);
     connect(FindByDesignation, &QAction::triggered, this, &TForm1_d::FindByDesignationClick);
+    connect(ForceSheet, &QAction::triggered, this, &TForm1_d::ForceSheetClick);
     connect(bbClose, &QPushButton::clicked, this, &TForm1_d::bbCloseClick);
     connect(N12, &QAction::triggered, this, &TForm1_d::bbCloseClick);
     connect(N1, &QAction::triggered, this, &TForm1_d::N1Click);
@@ -198,6 +200,7 @@ void TForm1_d::TreeView1Changing(QTreeWidgetItem* node) {
     SpinEdit1->setMinValue(series.dMin);
     SpinEdit1->setMaxValue(series.dMax);
     SpinEdit1->setValue(series.dMin);  // a changed text runs SpinEdit1Change
+    RefreshForceSheet();
     if (state_.DynamicOutput) bbOkClick();
 }
 
@@ -206,18 +209,22 @@ void TForm1_d::SpinEdit1Change() {
     RefreshDesignations(state_);
     RefreshFitHints(state_);
     StateToControls();
+    RefreshForceSheet();
     if (state_.DynamicOutput) bbOkClick();
 }
 
 void TForm1_d::RadioButton1Click() {
+    RefreshForceSheet();
     if (state_.DynamicOutput) bbOkClick();
 }
 
 void TForm1_d::RadioButton2Click() {
+    RefreshForceSheet();
     if (state_.DynamicOutput) bbOkClick();
 }
 
 void TForm1_d::RadioButton3Click() {
+    RefreshForceSheet();
     if (state_.DynamicOutput) bbOkClick();
 }
 
@@ -231,6 +238,31 @@ void TForm1_d::FindByDesignationClick() {
     DesignationFinderDialog finder(state_.N7Checked, this);
     if (finder.exec() == QDialog::Accepted && finder.Chosen())
         ShowFoundBearing(finder.Chosen()->node, finder.Chosen()->d);
+}
+
+void TForm1_d::ForceSheetClick() {
+    ShowingErrors([this] {
+        if (!forceSheet_) {
+            forceSheet_ = new ForceSheetWindow(this);
+            if (forceSheetPlace_) forceSheet_->PlaceAt(*forceSheetPlace_);
+            connect(forceSheet_, &QDialog::finished, this, [this] { forceSheetPlace_ = forceSheet_->pos(); });
+        }
+        ControlsToState();
+        forceSheet_->Follow(state_);
+        forceSheet_->show();
+        forceSheet_->raise();
+        forceSheet_->activateWindow();
+    });
+}
+
+// Part of the handlers of the tree, the field, the fits and the series editor, at their edge:
+// a sheet that cannot be built says so and leaves the main window's own work done.
+void TForm1_d::RefreshForceSheet() {
+    if (!forceSheet_ || !forceSheet_->isVisible()) return;
+    ShowingErrors([this] {
+        ControlsToState();
+        forceSheet_->Follow(state_);
+    });
 }
 
 // What a user does by hand: open the branches above the series, click it, type the bore.
@@ -298,6 +330,7 @@ void TForm1_d::N23Click() {
         editor->exec();
     }
     StateToControls();
+    RefreshForceSheet();  // the puller that the sheet names comes from the series
 }
 
 void TForm1_d::N25Click() {

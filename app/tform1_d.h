@@ -3,9 +3,12 @@
 // routes every event of its table to the command that handles it.
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "calc/main_state.h"
 #include "calc/result_command.h"
@@ -17,6 +20,7 @@ class QTreeWidgetItem;
 
 namespace morx {
 
+class ForceSheetWindow;
 class HintSwitch;
 class TForm4;
 
@@ -47,6 +51,7 @@ public:
     void bbOkClick();                               // "Результат"
     void bbCloseClick();                            // "Выход"
     void FindByDesignationClick();  // "Управление → Найти по обозначению...", Ctrl+F
+    void ForceSheetClick();         // "Управление → Расчет усилия...", Ctrl+R
     // The two pairs differ on purpose: the pop-up's (N1, N2) collapses or expands the tree
     // and then rebuilds the designation line from the node and diameter, passing the
     // controls through the state and back; the main menu's (N8, N10) touches the tree only.
@@ -79,6 +84,8 @@ private:
     void FillCatalogue();
     void ShowFoundBearing(std::int32_t nodeIndex, std::int32_t d);
     void ShowDocument(const char* fileName, const char* caption);
+    // The calculation sheet, while it is open, shows the choice the controls now hold.
+    void RefreshForceSheet();
 
     MainState state_;
     QString settingsPath_;
@@ -87,6 +94,10 @@ private:
     // The document viewer, built when the first document is shown and reused for every
     // later one; nothing else uses it, so start-up does not build it.
     std::unique_ptr<TForm4> viewer_;
+    // The calculation sheet while it is open (it ends itself when closed), and where the user
+    // left the last one, so that the next opens there.
+    QPointer<ForceSheetWindow> forceSheet_;
+    std::optional<QPoint> forceSheetPlace_;
 };
 
 }  // namespace morx

@@ -14,13 +14,13 @@
 #include <QTextDocument>
 #include <stdexcept>
 
-#include "docs/rtf/rtf_links.h"
-#include "docs/rtf/rtf_reader.h"
 #include "files/regular_file_read.h"
 #include "resources/font_substitutions.h"
 #include "resources/handler_edge.h"
 #include "resources/pop_up_menus_accessible.h"
 #include "resources/window_look.h"
+#include "rtf/rtf_links.h"
+#include "rtf/rtf_reader.h"
 
 namespace morx {
 

@@ -1,21 +1,27 @@
 #include "reference/designation_finder.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "calc/catalogue.h"
+#include "calc/utf8_text.h"
 #include "reference/designation_table.h"
 #include "reference/designations.h"
 #include "reference/iso_analogues.h"
+#include "reference/measured_size.h"
 
 namespace morx {
 namespace {
 
 // One designation of the table with what the finder compares it by.
 struct Entry {
-    DesignationMatch match;  // as found by its GOST designation
-    std::string compact;     // the designation without blanks: "20979/950"
-    const IsoAnalogue* iso;  // nullptr when the family has no ISO analogue
-    std::string isoBasic;    // without the family suffix: "NU2207"; empty without an analogue
+    DesignationMatch match;              // as found by its GOST designation
+    std::string compact;                 // the designation without blanks: "20979/950"
+    const IsoAnalogue* iso;              // nullptr when the family has no ISO analogue
+    std::string isoBasic;                // without the family suffix: "NU2207"; empty without an analogue
+    std::array<std::int64_t, 3> size{};  // d, D and the measured width in micrometres, when known
+    bool derivedForm = false;            // a construction variant or sleeve form of an open bearing
 };
 
 std::string WithoutBlanks(std::string_view text) {
@@ -39,6 +45,12 @@ const std::vector<Entry>& Entries() {
                             iso,
                             {}};
                 entry.compact = WithoutBlanks(entry.match.designation);
+                entry.match.dimensions = FindBoundaryDimensions(rule.prefix, d);
+                entry.derivedForm = IsDerivedForm(rule.prefix);
+                if (const auto& size = entry.match.dimensions) {
+                    entry.size = {Micrometres(size->d), Micrometres(size->D),
+                                  Micrometres(MeasuredWidth(*size))};
+                }
                 if (iso) {
                     entry.match.iso = IsoAnalogueName(*iso, d);
                     entry.isoBasic = IsoBasicDesignation(*iso, d);
@@ -68,11 +80,14 @@ std::string SetAsideText(const MarkingReading& reading, bool closureIgnored) {
         parts.push_back(list);
     }
     if (closureIgnored) {
-        const bool seals = reading.closure == Closure::Seals;
-        const std::string what = seals ? "уплотнения не учтены" : "защитные шайбы не учтены";
-        parts.push_back(reading.system == MarkingSystem::Iso
-                            ? "суффикс " + reading.closureText + ": " + what + ": " + kSameDimensions
-                            : "исполнение " + reading.closureText + "…: " + what + ": " + kSameDimensions);
+        if (reading.system == MarkingSystem::Iso) {
+            const bool seals = reading.closure == Closure::Seals;
+            const std::string what = seals ? "уплотнения не учтены" : "защитные шайбы не учтены";
+            parts.push_back("суффикс " + reading.closureText + ": " + what + ": " + kSameDimensions);
+        } else {
+            parts.push_back("исполнение " + reading.closureText + "…: " + reading.sameSizeNote + ": " +
+                            kSameDimensions);
+        }
     }
     std::string text;
     for (const std::string& part : parts) text.append(text.empty() ? "" : ", ").append(part);
@@ -146,15 +161,27 @@ bool IsGostFamily(std::string_view basic) {
     return false;
 }
 
-std::string NotFoundReason(const std::vector<MarkingReading>& readings) {
-    if (readings.empty()) return "обозначение не прочитано";
+// Where a text stops reading as a marking: the first character after the longest beginning
+// that still reads, named with the text («не прочитано с "O" в "62O4"»).
+std::string UnreadableReason(std::string_view marking) {
+    const std::optional<std::u32string> text = DecodeUtf8(marking);
+    if (!text || text->empty() || text->size() > kMaxMarkingLength) return "обозначение не прочитано";
+    std::size_t readable = text->size() - 1;
+    while (readable > 0 && ReadMarking(EncodeUtf8(text->substr(0, readable))).empty()) --readable;
+    return "не прочитано с \"" + EncodeUtf8(text->substr(readable, 1)) + "\" в \"" + std::string(marking) +
+           "\"";
+}
+
+std::string NotFoundReason(std::string_view marking, const std::vector<MarkingReading>& readings) {
+    if (readings.empty()) return UnreadableReason(marking);
     bool bore = false, tapered = false, sleeve = false;
     for (const MarkingReading& reading : readings) {
         if (reading.system == MarkingSystem::Gost) {
             bore = bore || IsGostFamily(reading.basic) ||
                    (!reading.openBasic.empty() && IsGostFamily(reading.openBasic));
+        } else if (reading.sleeve) {
+            sleeve = true;
         } else {
-            sleeve = sleeve || reading.sleeve;
             const std::string family = IsoFamilyOf(reading);
             tapered = tapered || family.find('K') != std::string::npos;
             bore = bore || FindIsoAnalogueOfIso(IsoSeriesOf(reading.basic), family) ||
@@ -162,39 +189,125 @@ std::string NotFoundReason(const std::vector<MarkingReading>& readings) {
         }
     }
     if (bore) return "в серии нет подшипника этого диаметра";
-    if (sleeve) return "на втулке: такого исполнения в каталоге нет";
-    if (tapered) return "коническое отверстие: такого исполнения в каталоге нет";
+    // The catalogue holds bearings on sleeves under their GOST designations (11…, 13…), whose
+    // bore code is the shaft's; the ISO form with its sleeve is matched to none of them.
+    if (sleeve) return "на втулке: подшипник с втулкой ищите по обозначению ГОСТ";
+    if (tapered) return "коническое отверстие: соответствие ГОСТ для этой серии не подтверждено";
     return "серия не известна каталогу";
+}
+
+// How far a measured size lies from a catalogue bearing's, dimension by dimension.
+struct SizeHit {
+    const Entry* entry;
+    std::array<std::int64_t, 3> deviation;  // measured minus catalogue, micrometres
+    std::int64_t largest;                   // the largest of them, without sign
+};
+
+SizeHit Compare(const Entry& entry, const MeasuredSize& size) {
+    SizeHit hit{&entry, {}, 0};
+    for (std::size_t i = 0; i < size.count; ++i) {
+        hit.deviation[i] = size.micrometres[i] - entry.size[i];
+        hit.largest = std::max(hit.largest, hit.deviation[i] < 0 ? -hit.deviation[i] : hit.deviation[i]);
+    }
+    return hit;
+}
+
+// "d +0,1, D −0,1": the dimensions that the measurement missed, with the measured excess.
+std::string DeviationText(const SizeHit& hit, std::size_t count) {
+    const bool tapered = hit.entry->match.dimensions->T > 0;
+    const std::array<std::string_view, 3> names = {"d", "D", tapered ? "T" : "B"};
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t deviation = hit.deviation[i];
+        if (deviation == 0) continue;
+        text.append(text.empty() ? "" : ", ").append(names[i]).append(deviation < 0 ? " −" : " +");
+        text.append(MillimetresText(deviation < 0 ? -deviation : deviation));
+    }
+    return text;
+}
+
+// Nothing of the catalogue has these sizes: the nearest bearing of each bore that matches.
+std::string NoSizeReason(const MeasuredSize& size) {
+    std::vector<SizeHit> nearest;  // one per bore, in catalogue order of the bores' first bearing
+    for (const Entry& entry : Entries()) {
+        if (!entry.match.dimensions) continue;
+        const std::int64_t boreDeviation = size.micrometres[0] - entry.size[0];
+        if (boreDeviation > kSizeTolerance || boreDeviation < -kSizeTolerance) continue;
+        const SizeHit hit = Compare(entry, size);
+        auto same = std::find_if(nearest.begin(), nearest.end(),
+                                 [&](const SizeHit& other) { return other.entry->size[0] == entry.size[0]; });
+        if (same == nearest.end()) {
+            nearest.push_back(hit);
+        } else if (hit.largest < same->largest) {
+            *same = hit;
+        }
+    }
+    std::string reason = "нет подшипника каталога с такими размерами";
+    if (nearest.empty()) return reason;
+    reason += nearest.size() == 1 ? "; ближайший: " : "; ближайшие: ";
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        const DesignationMatch& match = nearest[i].entry->match;
+        reason.append(i ? ", " : "").append(match.designation).append(" (");
+        reason.append(DimensionsText(*match.dimensions)).append(")");
+    }
+    return reason;
+}
+
+DesignationSearch SearchSizes(const MeasuredSize& size) {
+    std::vector<SizeHit> hits;
+    for (const Entry& entry : Entries()) {
+        if (!entry.match.dimensions) continue;
+        const SizeHit hit = Compare(entry, size);
+        if (hit.largest <= kSizeTolerance) hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const SizeHit& a, const SizeHit& b) {
+        if (a.largest != b.largest) return a.largest < b.largest;
+        return !a.entry->derivedForm && b.entry->derivedForm;
+    });
+    DesignationSearch search;
+    for (const SizeHit& hit : hits) {
+        DesignationMatch match = hit.entry->match;
+        match.readAs = MarkingSystem::Size;
+        match.setAside = DeviationText(hit, size.count);
+        search.matches.push_back(std::move(match));
+    }
+    if (search.matches.empty()) search.notFound = NoSizeReason(size);
+    return search;
 }
 
 }  // namespace
 
 DesignationSearch SearchDesignations(std::string_view marking) {
+    if (const auto size = ReadMeasuredSize(marking)) return SearchSizes(*size);
     const std::vector<MarkingReading> readings = ReadMarking(marking);
     std::vector<Found> found;
     for (const MarkingReading& reading : readings)
         found.push_back(reading.system == MarkingSystem::Gost ? SearchGost(reading) : SearchIso(reading));
     DesignationSearch search;
     std::vector<bool> listed(Entries().size());  // a bearing that both readings name is listed once
-    auto take = [&](const Found& from, const std::vector<Hit>& hits) {
+    auto take = [&](const Found& from, const std::vector<Hit>& hits, bool onlyBegins) {
         for (const Hit& hit : hits) {
             const auto index = static_cast<std::size_t>(hit.entry - Entries().data());
             if (listed[index]) continue;
             listed[index] = true;
             DesignationMatch match = hit.entry->match;
             match.readAs = from.reading->system;
-            match.setAside = SetAsideText(*from.reading, hit.closureIgnored);
+            match.onlyBegins = onlyBegins;
+            if (!onlyBegins) match.setAside = SetAsideText(*from.reading, hit.closureIgnored);
             search.matches.push_back(std::move(match));
         }
     };
-    for (const Found& reading : found) take(reading, reading.exact);
-    for (const Found& reading : found) take(reading, reading.begins);
-    if (search.matches.empty()) search.notFound = NotFoundReason(readings);
+    for (const Found& reading : found) take(reading, reading.exact, false);
+    const std::size_t readingRows = search.matches.size();
+    for (const Found& reading : found) take(reading, reading.begins, true);
+    if (readingRows == 0) search.notFound = NotFoundReason(marking, readings);
     return search;
 }
 
 std::vector<DesignationMatch> FindDesignations(std::string_view marking) {
-    return SearchDesignations(marking).matches;
+    std::vector<DesignationMatch> matches = SearchDesignations(marking).matches;
+    std::erase_if(matches, [](const DesignationMatch& match) { return match.onlyBegins; });
+    return matches;
 }
 
 }  // namespace morx

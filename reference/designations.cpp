@@ -1,5 +1,6 @@
 #include "reference/designations.h"
 
+#include "reference/boundary_dimensions.h"
 #include "reference/designation_table.h"
 #include "reference/iso_analogues.h"
 
@@ -15,16 +16,33 @@ std::string BoreCode(std::int32_t d) {
     return code;
 }
 
-std::string IsoAnalogueLine(std::int32_t nodeIndex, std::int32_t d) {
+namespace {
+
+// What `item` says of each designation that the line lists for the node and d, spaced as the line.
+template <typename Item>
+std::string LineOfRules(std::int32_t nodeIndex, std::int32_t d, Item item) {
     std::string line;
     if (const DesignationEntry* entry = FindDesignationEntry(nodeIndex)) {
-        for (const DesignationRule& rule : entry->rules) {
-            if (!rule.diameters.Contains(d)) continue;
-            const IsoAnalogue* iso = FindIsoAnalogueOfGost(rule.prefix);
-            line.append(iso ? IsoAnalogueName(*iso, d) : "-").append("  ");
-        }
+        for (const DesignationRule& rule : entry->rules)
+            if (rule.diameters.Contains(d)) line.append(item(rule)).append("  ");
     }
     return line;
+}
+
+}  // namespace
+
+std::string IsoAnalogueLine(std::int32_t nodeIndex, std::int32_t d) {
+    return LineOfRules(nodeIndex, d, [d](const DesignationRule& rule) {
+        const IsoAnalogue* iso = FindIsoAnalogueOfGost(rule.prefix);
+        return iso ? IsoAnalogueName(*iso, d) : std::string("-");
+    });
+}
+
+std::string DimensionsLine(std::int32_t nodeIndex, std::int32_t d, std::string_view separator) {
+    return LineOfRules(nodeIndex, d, [d, separator](const DesignationRule& rule) {
+        const auto dimensions = FindBoundaryDimensions(rule.prefix, d);
+        return dimensions ? DimensionsText(*dimensions, separator) : std::string("-");
+    });
 }
 
 void RefreshDesignations(MainState& state) {

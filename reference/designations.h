@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/main_state.h"
 
@@ -21,6 +22,11 @@ std::string BoreCode(std::int32_t d);
 // order and spaced as the line is: "-" for a designation without one; empty when the line lists
 // no designation.
 std::string IsoAnalogueLine(std::int32_t nodeIndex, std::int32_t d);
+
+// The boundary dimensions of the designations that the line lists for the node and d, "d×D×B"
+// ("d×D×T" for a tapered roller bearing), in the same order and spaced as the line is: "-" for a
+// designation without; empty when the line lists no designation.
+std::string DimensionsLine(std::int32_t nodeIndex, std::int32_t d, std::string_view separator = ",");
 
 // Rebuilds Label3Caption and Label3Hint from NodeIndex and the diameter field alone.
 void RefreshDesignations(MainState& state);

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "calc/fit_force.h"
 #include "calc/main_state.h"
 
 namespace morx {
@@ -39,6 +41,9 @@ inline constexpr std::array<FitDeviationRow, 15> kFitDeviationRows = {{
 // The n6, m6 and k6 texts of the row that holds d; nullptr when d is in no row (not a
 // multiple of 5, below 5 or above 1000).
 const std::array<const char*, 3>* FitDeviationHints(std::int32_t d);
+
+// The same deviations of one fit as numbers, um (upper, lower); nullopt when d is in no row.
+std::optional<fitforce::Deviation> ShaftDeviation(std::int32_t d, Fit fit);
 
 // Sets FitHints from the diameter field; empty texts when the diameter is in no row.
 void RefreshFitHints(MainState& state);

@@ -38,14 +38,22 @@ namespace {
 //       (BBC, CRAFT, FAG, NSK, 10-ГПЗ …), kept in the same repository as
 //       kb/ru/podshipniki-standards/nomenklatura-analogov-1-dup2/README.md; it does not say where
 //       it comes from, so it may be the same dealer as [11]
-// A family that is not in the rows stays out, however likely its analogue. The tapered bore forms
-// 1112, 1113, 1115 (12…K, 13…K, 22…K) and 31131 (230…K) are named only by [11] and [12], which
-// may be one dealer, and a family that the standards' position rules leave open needs two
-// independent sources; 1116 and 32821 no source names. [10] pairs 46201 with 7201 B, against
-// 46202 = 7202 AC and [11][12]; 46201 (12 mm) is no bearing of the catalogue, whose 462 family
-// begins at 20 mm, where no source disagrees. The sleeve forms (112, 113, 115, 116, 135, 136)
-// cannot be a row: their bore code is the shaft's, one step below the bearing's ([10]: 11205 =
-// 1206 K + H206, 13520 = 22222 K + H322), and the finder finds no bearing on a sleeve.
+//  [13] The general catalogue of the Russian maker EPK (Европейская подшипниковая корпорация,
+//       2011), table 6, its designations beside SKF's and FAG's ("111300 1300К 1300К", "3282100
+//       NN3000 NN3000A", "176300 QJ300", "62600 NJ2300+HJ2300"), kept as
+//       github.com/ArtemFilin1990/Baza, 07_Бренды_и_каталоги/Бренды/каталоги/Генеральный_каталог_EPK.md.txt
+// A family that is not in the rows stays out, however likely its analogue: a row needs two
+// sources that do not copy each other, here the maker [13] beside a dealer ([11] or [12]), or
+// the standards' positions beside a dealer. Left out for want of a second source: 1115 and 1116
+// (22…K, 23…K), named only by [11][12]; 526 (NU 23…+HJ 23…), named only by [13], whose 62500 =
+// NJ 2200+HJ 2200 [11] gives as NU 2200+HJ 2200; the paired sets 2…, 3…, 4… (/DB, /DF, /DT),
+// named only by [13]; the other four-point contact series 11769, 1161, 11767, 1162, 1163, named
+// by none. [10] pairs 46201 with 7201 B, against 46202 = 7202 AC and [11][12]; 46201 (12 mm) is
+// no bearing of the catalogue, whose 462 family begins at 20 mm, where no source disagrees. The
+// sleeve forms (112, 113, 115, 116, 135, 136) cannot be a row: their bore code is the shaft's, one
+// step below the bearing's ([10]: 11205 = 1206 K + H206, 13520 = 22222 K + H322), and the finder
+// finds no bearing on a sleeve by its ISO form. An angle ring ("+HJ") is no sleeve: it has the
+// bearing's own series and bore code.
 // clang-format off
 constexpr IsoAnalogue kRows[] = {
     {"601",   "60",   "Z",  false}, // [7]
@@ -61,9 +69,14 @@ constexpr IsoAnalogue kRows[] = {
     {"3",     "63",   "",   false}, // [3][9]
     {"4",     "64",   "",   false}, // [10] 405 = 6405, 407 = 6407 … 411 = 6411; [11] 400 = 6400
     {"12",    "12",   "",   false}, // [11] 1200 = 1200; [12] CRAFT 1206 = 1206 …
+    {"1112",  "12",   "K",  false}, // [13] 111200 = 1200К; [11] 111200 = 1200К
     {"15",    "22",   "",   false}, // [10] 1506 = 2206, 1507 = 2207, 1510 = 2210; [11] 1500 = 2200
     {"13",    "13",   "",   false}, // [6]; [11] 1300 = 1300
+    {"1113",  "13",   "K",  false}, // [13] 111300 = 1300К; [11] 111300 = 1300К
     {"16",    "23",   "",   false}, // [10] 1605 = 2305, 1608 = 2308 … 1611 = 2311; [11] 1600 = 2300
+    {"1761",  "QJ10", "",   false}, // [13] 176100 = QJ1000; [11] 176100 = QJ1000
+    {"1762",  "QJ2",  "",   false}, // [13] 176200 = QJ200; [11] 176200 = QJ200
+    {"1763",  "QJ3",  "",   false}, // [13] 176300 = QJ300; [11] 176300 = QJ300
     {"361",   "70",   "C",  true},  // [11] 7000С = 36100, «12° (15°)»; [12] BBC 36103 = 7003 C …
     {"461",   "70",   "AC", true},  // [10] 46109 = 7009 ACD; [11] 7000AC = 46100, «26° (25°)»
     {"362",   "72",   "C",  true},  // [10] 36202 = 7202 C; [12] CRAFT 36200 = 7200 C … 36219 = 7219 C
@@ -84,18 +97,23 @@ constexpr IsoAnalogue kRows[] = {
     {"123",   "NF3",  "",   false}, // [12] CRAFT 12304 = NF304 …, NSK 12308 = NF308, 10-ГПЗ 12311 = NF311
     {"323",   "NU3",  "",   false}, // [10] 32309 = NU 309, 45×100×25; [12] CRAFT 32303 = NU303 …
     {"423",   "NJ3",  "",   false}, // [10] 42307 = NJ307, 35×80×21; [12] BBC 42305 = NJ 305 …
+    {"623",   "NJ3",  "HJ", false}, // [13] 62300 = NJ300+HJ300; [11] 62300 = NJ300+HJ300
     {"923",   "NUP3", "",   false}, // [11] 92300 = NUP300; [12] BBC 92305 = NUP 305 …
     {"26",    "N23",  "",   false}, // [11] 2600 = N2300; [12] CRAFT 2605 = N2305 …
     {"126",   "NF23", "",   false}, // [12] 10-ГПЗ 12605 = NF2305, BBC 12612 = NF 2312 …
     {"326",   "NU23", "",   false}, // [12] CRAFT 32604 = NU2304 …, BBC 32615 = NU 2315 …
     {"426",   "NJ23", "",   false}, // [10] 42616 = NJ2316, 80×170×58; [12] BBC 42605 = NJ 2305 …
+    {"626",   "NJ23", "HJ", false}, // [13] 62600 = NJ2300+HJ2300; [11] 62600 = NJ2300+HJ2300
     {"926",   "NUP23","",   false}, // [11] 92600 = NUP2300; [12] BBC 92610 = NUP 2310 …
     {"24",    "N4",   "",   false}, // [12] BBC 2406 = N 406 …, 10-ГПЗ 2409 = N409, FAG 2409КМ = N409
     {"324",   "NU4",  "",   false}, // [12] BBC 32406 = NU 406 … 32414 = NU 414
     {"424",   "NJ4",  "",   false}, // [12] CRAFT 42406 = NJ406 … 42422 = NJ422
+    {"624",   "NJ4",  "HJ", false}, // [13] 62400 = NJ400+HJ400; [11] 62400 = NJ400+HJ400
     {"924",   "NUP4", "",   false}, // [11] 92400 = NUP400; [12] CRAFT 92406 = NUP406 …
     {"31821", "NN30", "K",  false}, // [10] 3182112 = NN3012 K, 3182120 = NN3020 K; [11] 3182100 = NN3000 K
+    {"32821", "NN30", "",   false}, // [13] 3282100 = NN3000 (cylindrical bore); [11] 3282100 = NN3000
     {"30031", "230",  "",   false}, // [11] 23000 = 3003100; [12] BBC 3003117 = 23017 …, CRAFT 3003140 = 23040
+    {"31131", "230",  "K",  false}, // [13] 3113100 = 23000K; [11] 3113100 = 23000К
     {"35",    "222",  "",   false}, // [10] 3513 = 22213, 3522 = 22222, 3526 = 22226; [11] 3500 = 22200
     {"1135",  "222",  "K",  false}, // [10] 113516 = 22216 K; [11] 113500 = 22200 K; [12] BBC 113508 = 22208 K
     {"36",    "223",  "",   false}, // [10] 3612 = 22312 CA, 3618 = 22318; [11] 3600 = 22300; [12] 3608 = 22308
@@ -144,6 +162,8 @@ std::string IsoBasicDesignation(const IsoAnalogue& row, std::int32_t d) {
 
 std::string IsoDesignation(const IsoAnalogue& row, std::int32_t d) {
     std::string designation = IsoBasicDesignation(row, d);
+    // The angle ring of the bearing's own series and bore: "NJ2313+HJ2313".
+    if (row.isoFamily == "HJ") return designation + "+HJ" + designation.substr(2);
     // Shields follow a dash, as the makers write them; the other suffixes follow directly.
     if (row.isoFamily == "Z" || row.isoFamily == "2Z") designation += '-';
     return designation.append(row.isoFamily);

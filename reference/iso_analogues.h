@@ -14,7 +14,9 @@ namespace morx {
 struct IsoAnalogue {
     std::string_view gostPrefix;  // a prefix of the designation table: "322"
     std::string_view isoSeries;   // what ISO writes before the bore code: "NU2", "62", "NN30"
-    std::string_view isoFamily;   // the suffix that chooses the family: "", "Z", "2Z", "C", "AC", "B", "K"
+    // The suffix that chooses the family: "", "Z", "2Z", "C", "AC", "B", "K", or "HJ" for the
+    // bearing with its angle ring.
+    std::string_view isoFamily;
     // The contact angles differ (GOST 12°, 26°, 36° against ISO 15°, 25°, 40°): the ISO bearing
     // is the nearest analogue, not the same bearing.
     bool nearestAngle;
@@ -33,7 +35,8 @@ const IsoAnalogue* FindIsoAnalogueOfIso(std::string_view isoSeries, std::string_
 // designation without a contact angle suffix means 40°.
 bool IsIsoAngularContactSeries(std::string_view isoSeries);
 
-// The ISO designation as makers write it: "6204-2Z", "7208AC", "NU2207", "NN30/500K".
+// The ISO designation as makers write it: "6204-2Z", "7208AC", "NU2207", "NN30/500K",
+// "NJ2313+HJ2313".
 std::string IsoDesignation(const IsoAnalogue& row, std::int32_t d);
 
 // The ISO designation as the finder and the table name it: marked "(аналог)" when the contact

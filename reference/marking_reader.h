@@ -12,7 +12,8 @@
 
 namespace morx {
 
-enum class MarkingSystem { Gost, Iso };
+// How a query was read: as a GOST or an ISO marking, or as the sizes measured on the rings.
+enum class MarkingSystem { Gost, Iso, Size };
 
 // Shields and seals: the catalogue has some shielded families and no sealed ones.
 enum class Closure { Open, Shields, Seals };
@@ -21,17 +22,20 @@ struct MarkingReading {
     MarkingSystem system = MarkingSystem::Gost;
     // The basic designation without blanks: GOST "7208", "20979/950"; ISO "NU2207", "NN30/500".
     std::string basic;
-    // ISO: the suffix that chooses the family ("", "Z", "2Z", "C", "AC", "B", "K"); GOST: empty.
+    // ISO: the suffix that chooses the family ("", "Z", "2Z", "C", "AC", "B", "K", "HJ" for an
+    // angle ring); GOST: empty.
     std::string family;
     // Something stood after the basic designation, so the marking is not being typed on within it.
     bool suffixed = false;
     Closure closure = Closure::Open;
     // How the closure was written: the ISO suffix ("2RS1", "2Z"), or for GOST the design digits
-    // ("18") of a shielded or sealed deep groove ball bearing.
+    // ("18", "5") of a variant of the open bearing's size.
     std::string closureText;
-    // GOST: the same designation without the shield or seal design digits ("206" for "180206");
-    // empty when the designation is no shielded or sealed deep groove ball bearing.
+    // GOST: the same designation without the design digits that keep the boundary dimensions
+    // ("206" for "180206", "1000906" for "1180906", "3510" for "53510"); empty when there are none.
     std::string openBasic;
+    // GOST: what the open bearing lacks ("уплотнения не учтены"); empty without openBasic.
+    std::string sameSizeNote;
     // Mounted on an adapter or withdrawal sleeve ("+H308"): such a marking finds only a family
     // with a tapered bore on a sleeve.
     bool sleeve = false;
@@ -44,6 +48,8 @@ struct MarkingReading {
 inline constexpr std::size_t kMaxMarkingLength = 32;  // characters, not bytes
 
 // The readings of a marking (UTF-8), the GOST reading first; empty when it reads as neither.
+// An ISO suffix that splits into known groups in more than one way gives a reading for each
+// split that names other bearings.
 std::vector<MarkingReading> ReadMarking(std::string_view marking);
 
 // The ISO series of an ISO basic designation: all but its bore code ("NU22" of "NU2207",

@@ -4,29 +4,14 @@
 #include <cstdio>
 #include <cwctype>
 
+#include "calc/utf8_text.h"
+
 #ifndef _WIN32
 #include <locale.h>
 #include <wctype.h>
 #endif
 
 namespace morx::table {
-
-Decoded DecodeAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || at + length > text.size()) return {0, 0};
-    char32_t character = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {0, 0};
-        character = (character << 6) | (byte(at + i) & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (character < smallest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
-        return {0, 0};
-    return {character, length};
-}
 
 namespace {
 
@@ -49,7 +34,7 @@ std::string Hex(const char* format, unsigned value) {
 std::string Quoted(std::string_view argument) {
     std::string out = "'";
     for (std::size_t at = 0; at < argument.size();) {
-        const Decoded decoded = DecodeAt(argument, at);
+        const Utf8Character decoded = DecodeUtf8At(argument, at);
         if (decoded.length == 0) {
             out += Hex("\\x%02x", static_cast<unsigned char>(argument[at]));
             ++at;
@@ -78,7 +63,7 @@ std::string Quoted(std::string_view argument) {
 
 std::optional<char32_t> OnlyCharacter(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    const Decoded decoded = DecodeAt(text, 0);
+    const Utf8Character decoded = DecodeUtf8At(text, 0);
     if (decoded.length == 0 || decoded.length != text.size()) return std::nullopt;
     return decoded.character;
 }

@@ -12,18 +12,9 @@ namespace morx::table {
 // The argument in single quotes for one line on a terminal: control characters (C0, DEL,
 // C1) and bytes that are not UTF-8 stand as escapes (\t, \n, \r, \x1b, \xff, \u009b), a
 // backslash as "\\" except on Windows, where it is a path's separator and stays as typed;
-// everything else as it is. One error stays one line, and no escape
-// sequence reaches the terminal.
+// everything else as it is. One error stays one line, and no escape sequence reaches the
+// terminal.
 std::string Quoted(std::string_view argument);
-
-struct Decoded {
-    char32_t character;
-    std::size_t length;  // 0: the bytes at the position are not UTF-8
-};
-
-// The UTF-8 character at `at` (below the text's size): a well-formed sequence of the shortest
-// form, not a surrogate.
-Decoded DecodeAt(std::string_view text, std::size_t at);
 
 // The one character the text holds, when it is exactly one well-formed UTF-8 character.
 std::optional<char32_t> OnlyCharacter(std::string_view text);

@@ -5,6 +5,7 @@
 #include "calc/force_model.h"
 #include "calc/puller_selection.h"
 #include "calc/result_texts.h"
+#include "formula_columns.h"
 #include "reference/designations.h"
 #include "table_rows.h"
 
@@ -68,6 +69,8 @@ ChartData GatherChartData(const TableOptions& options, std::int32_t nodeIndex) {
             column.force.push_back(state.ForceValue.value());
             SelectPuller(state, d);
             column.pullers.push_back(Classify(state.PullerText, data.capacities));
+            state.SpinEdit1Text = std::to_string(d);
+            column.formulaT.push_back(FormulaFor(state).forceT);
         }
     }
     return data;

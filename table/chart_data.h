@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/fit_force.h"
 #include "calc/main_state.h"
 #include "table_options.h"
 
@@ -25,6 +27,9 @@ struct FitColumn {
     Fit fit;
     std::vector<Working> force;         // ForceValue at each diameter, also when not positive
     std::vector<PullerChoice> pullers;  // per diameter
+    // The interference-fit estimate from-to, t, per diameter; nullopt where the bearing's
+    // dimensions or its type's raceway rule are not known.
+    std::vector<std::optional<fitforce::Band>> formulaT;
 };
 
 struct ChartCapacity {

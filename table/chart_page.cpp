@@ -12,6 +12,7 @@
 #include "calc/fixed_format.h"
 #include "calc/puller_selection.h"
 #include "chart_data.h"
+#include "chart_formula_band.h"
 #include "docs/program_title.h"
 
 namespace morx::table {
@@ -109,6 +110,7 @@ public:
         DrawHydraulicZone();
         DrawGrid();
         DrawCapacities();
+        DrawFormulaBands();
         DrawForces();
         if (zoneInPlot_) ZoneLabel(QRectF(plot_.topLeft(), QPointF(plot_.right(), Y(kHydraulicAboveTonnes))));
         DrawAxes();
@@ -143,6 +145,7 @@ private:
     }
 
     static QString LegendText(const FitStyle& style) { return QString("Посадка ") + style.caption; }
+    static constexpr const char* kFormulaLegend = "Расчет по натягу, от–до";
 
     QString SeriesText() const {
         QStringList texts;
@@ -177,6 +180,9 @@ private:
         double textWidth = 0;
         for (const FitStyle& style : kFitStyles)
             textWidth = std::max(textWidth, Metrics(legendFont).horizontalAdvance(LegendText(style)));
+        const bool formulaBand = HasFormulaBand(data_);
+        if (formulaBand)
+            textWidth = std::max(textWidth, Metrics(legendFont).horizontalAdvance(kFormulaLegend));
         QRectF row(sheet_.right() - textWidth - Mm(17), sheet_.top() + Mm(1), textWidth + Mm(17), Mm(5));
         for (const FitStyle& style : kFitStyles) {
             p_.setPen(QPen(style.colour, Mm(0.6), style.dash, Qt::FlatCap));
@@ -186,13 +192,32 @@ private:
                  legendFont, kInk);
             row.translate(0, Mm(5));
         }
+        if (formulaBand) FormulaLegend(row, legendFont);
         return line.bottom();
+    }
+
+    // One swatch with the three fits' shades side by side, and its text.
+    void FormulaLegend(const QRectF& row, const QFont& font) {
+        const double y = row.center().y();
+        for (std::size_t f = 0; f < std::size(kFitStyles); ++f) {
+            const QRectF swatch(row.left() + f * Mm(14) / 3, y - Mm(1.3), Mm(14) / 3, Mm(2.6));
+            p_.fillRect(swatch, FormulaFill(kFitStyles[f].colour));
+        }
+        Text(row.adjusted(Mm(17), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, kFormulaLegend, font, kInk);
+    }
+
+    void DrawFormulaBands() {
+        for (std::size_t f = 0; f < data_.fits.size(); ++f) {
+            DrawFormulaBand(
+                p_, plot_, data_.diameters, data_.fits[f].formulaT, FormulaFill(kFitStyles[f].colour),
+                [this](double d, double tonnes) { return QPointF(X(d), Y(tonnes)); }, Mm(1.2));
+        }
     }
 
     // The scale holds every force and every puller the strips use; the hydraulic zone is
     // inside the plot when the forces come near it, otherwise it is a band above an axis break.
     void ChooseYScale() {
-        double need = 0;
+        double need = FormulaBandTop(data_);
         bool hydraulic = false;
         for (const FitColumn& column : data_.fits) {
             for (Working force : column.force) need = std::max(need, static_cast<double>(force));

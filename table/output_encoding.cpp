@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "argument_text.h"
+#include "calc/utf8_text.h"
 
 namespace morx::table {
 
@@ -50,11 +50,25 @@ ByteOf Reversed(const UpperHalf& upper) {
     return bytes;
 }
 
+// For a character that the code page lacks: the ASCII character that reads the same in what
+// the program prints (the sizes "40×80×18", which --find also takes with "x"; a minus sign),
+// else "?".
+char LookAlike(char32_t character) {
+    switch (character) {
+        case U'\u00D7':  // multiplication sign
+            return 'x';
+        case U'\u2212':  // minus sign
+            return '-';
+        default:
+            return '?';
+    }
+}
+
 std::string InCodePage(std::string_view utf8, const ByteOf& upper) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
-        const Decoded decoded = DecodeAt(utf8, at);
+        const Utf8Character decoded = DecodeUtf8At(utf8, at);
         if (decoded.length == 0) {
             out += '?';
             ++at;
@@ -64,7 +78,7 @@ std::string InCodePage(std::string_view utf8, const ByteOf& upper) {
             out += static_cast<char>(decoded.character);
         } else {
             const auto byte = upper.find(decoded.character);
-            out += byte != upper.end() ? byte->second : '?';
+            out += byte != upper.end() ? byte->second : LookAlike(decoded.character);
         }
         at += decoded.length;
     }

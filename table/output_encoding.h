@@ -26,8 +26,8 @@ std::string_view EncodingLead(OutputEncoding encoding);
 // a piece of output waits for the rest of its bytes.
 std::size_t WholeCharacters(std::string_view utf8);
 
-// `utf8` in the encoding. A character the code page lacks, or a byte that is not UTF-8, becomes
-// "?", as Windows itself writes it.
+// `utf8` in the encoding. A character the code page lacks becomes its ASCII look-alike ("×" "x",
+// "−" "-"), or "?" where it has none, as does a byte that is not UTF-8.
 std::string Encoded(std::string_view utf8, OutputEncoding encoding);
 
 }  // namespace morx::table

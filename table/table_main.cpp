@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
     CheckedStandardOutput output(options->encoding);
     if (options->findText) {
         // As grep: 0 when something matched, 1 when nothing did, 2 for trouble.
-        const auto matches = morx::FindDesignations(*options->findText);
-        WriteMatches(std::cout, matches);
+        const auto matches = options->prefix ? morx::SearchDesignations(*options->findText).matches
+                                             : morx::FindDesignations(*options->findText);
+        WriteMatches(std::cout, matches, options->separator);
         if (OutputExitCode(output.Finish(), "the matches") != 0) return 2;
         return matches.empty() ? 1 : 0;
     }

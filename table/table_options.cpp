@@ -11,6 +11,7 @@
 #include "calc/main_state.h"
 #include "console_text.h"
 #include "reference/marking_reader.h"
+#include "reference/measured_size.h"
 #include "utf8_command_line.h"
 
 namespace morx::table {
@@ -31,8 +32,9 @@ void CheckSeparator(const std::string& separator) {
 // A text that reads as a marking of neither system (or runs past the longest marking) cannot
 // name a bearing: an error of the command line rather than a search that found nothing.
 void CheckFindQuery(const std::string& text) {
-    if (ReadMarking(text).empty()) {
-        throw UsageError("--find: " + Quoted(text) + " reads as no GOST or ISO marking (at most " +
+    if (ReadMarking(text).empty() && !ReadMeasuredSize(text)) {
+        throw UsageError("--find: " + Quoted(text) +
+                         " reads as no GOST or ISO marking and no size d×D×B (at most " +
                          std::to_string(kMaxMarkingLength) + " characters)");
     }
 }
@@ -108,6 +110,9 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         } else if (arg == "--values") {
             if (options.values) throw UsageError("--values: given twice");
             options.values = true;
+        } else if (arg == "--formula") {
+            if (options.formula) throw UsageError("--formula: given twice");
+            options.formula = true;
         } else if (arg == "--node") {
             value(nodeText);
         } else if (arg == "--series") {
@@ -122,6 +127,9 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
             value(options.chartFile);
         } else if (arg == "--find") {
             value(options.findText);
+        } else if (arg == "--prefix") {
+            if (options.prefix) throw UsageError("--prefix: given twice");
+            options.prefix = true;
         } else if (arg == "--encoding") {
             value(encodingName);
         } else {
@@ -130,10 +138,14 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
     }
     if (encodingName) options.encoding = ReadEncoding(*encodingName);
     if (options.help || options.version) return options;
+    if (options.prefix && !options.findText) throw UsageError("--prefix: only with --find");
+    if (options.formula && !options.values)
+        throw UsageError("--formula: adds columns to --values; give --values");
     if (options.findText) {
         const bool others = options.all || options.designations || nodeText || seriesText || hintsText ||
                             options.diameterText || options.chartFile || options.values;
-        if (others) throw UsageError("--find: can only be combined with --separator and --encoding");
+        if (others)
+            throw UsageError("--find: can only be combined with --prefix, --separator and --encoding");
     }
 
     options.separator = separator.value_or(localeSeparator);
@@ -199,9 +211,9 @@ std::string Usage() {
     return R"(usage: morx-table (--all | --node N) [--series "LIST"] [--separator C] [--designations]
        morx-table --node N --d TEXT [--series "LIST"] [--separator C] [--designations]
        morx-table --chart FILE.pdf (--all | --node N) [--series "LIST"] [--separator C]
-       morx-table --values (--all | --node N) [--series "LIST"] [--separator C]
+       morx-table --values (--all | --node N) [--series "LIST"] [--separator C] [--formula]
        morx-table --hints D
-       morx-table --find TEXT [--separator C]
+       morx-table --find TEXT [--prefix] [--separator C]
        (each form but --chart also takes [--encoding E])
        morx-table --help | --version
 
@@ -219,13 +231,16 @@ in steps of 5 mm.
   --separator C      the decimal separator of the output and of --series: one printable
                      character, not a blank, a digit, a sign or a letter
                      (default: the locale's, from LC_NUMERIC)
-  --designations     adds the columns designations and gost (the designation line and its hint)
-                     and iso (the ISO analogue of each designation of the line, in its order,
-                     "-" for one without)
+  --designations     adds the columns designations and gost (the designation line and its hint),
+                     iso (the ISO analogue of each designation of the line, in its order,
+                     "-" for one without) and dimensions (d×D×B of each designation of the line,
+                     d×D×T for a tapered roller bearing, in its order, "-" where no source
+                     settles them)
   --chart FILE.pdf   draws the wall chart instead of printing the table: one A4 landscape page
                      per series with the dismounting force of the three fits against d, the
                      capacities of the puller series, the puller for each diameter and fit,
-                     and the designations of the bores; FILE.pdf "-" writes the PDF to
+                     and the designations of the bores, and beside each fit's line the band of
+                     the --formula estimate where it is known; FILE.pdf "-" writes the PDF to
                      standard output
   --values           prints the results as numbers instead of sentences, for a spreadsheet or
                      a script: the columns node, type, series (the captions of the bearing type
@@ -234,26 +249,44 @@ in steps of 5 mm.
                      the needed puller in tonnes, "hydraulic" where only pressing off
                      hydraulically will do; empty where no puller is determined). Numbers always
                      have a point; --separator then only says how --series is written
+  --formula          with --values: adds the columns D and B (of the first bearing of the
+                     designation line whose dimensions are known), interference_min_um and
+                     interference_max_um (the interference of the fit, shaft ISO 286 against
+                     a Normal class bore, um) and force_formula_min_t and force_formula_max_t
+                     (the press-off force of that interference on a solid steel shaft,
+                     mu * p * pi * d * B, in tonnes); empty where the bearing's dimensions or
+                     its type's raceway rule are unknown
   --hints D          prints the n6, m6 and k6 shaft deviation hints for the diameter D, tab-separated;
                      exit code 1 and nothing printed when there are no deviations for D
-  --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO:
+  --find TEXT        finds a bearing by the marking stamped on it, read as GOST and as ISO, or
+                     by its measured sizes:
                      a GOST marking with its class and suffixes ("6-180206", "76-7208А",
                      "180206К1С9"), or an ISO designation with makers' suffixes ("6305-2RS1",
                      "6204-2Z", "NU 208 ECP"); blanks, "-", "." and "/" may stand between the
                      parts ("20979/950" finds "20979 / 950"), at most 32 characters. Prints the
                      columns designation, node, d, type, series, gost, in_range (1 when the
-                     series has data for d), iso (the ISO analogue), read_as (gost or iso) and
-                     set_aside (what the reading set aside: class, suffixes, seals) of every
-                     bearing the marking names, the GOST reading first, then of those that begin
-                     with it. Exit code 0 when something was found, 1 when not, 2 when TEXT
-                     reads as no marking
+                     series has data for d), iso (the ISO analogue), read_as (gost, iso or
+                     size), set_aside (what the reading set aside: class, suffixes, seals) of every
+                     bearing the marking names, the GOST reading first, and the columns D, B and
+                     T (the outside diameter, the width and the total width of a tapered roller
+                     bearing, empty where there is none).
+                     TEXT may also be the sizes measured on a worn ring, d×D×B or d×D (T for a
+                     tapered roller bearing), with "×", "x", "X", Cyrillic "х", "Х" or "*"
+                     between the numbers and a point or a comma in decimals: "40×80×18",
+                     "40 x 80 x 18", "40,1х79,9х18", "40*80" ("6 205" stays a marking). Every
+                     number matches within 0.5 mm; exact matches first, then by the largest
+                     deviation; read_as is then size and set_aside the deviation ("D −0,1").
+                     Exit code 0 when something was found, 1 when not, 2 when TEXT reads as no
+                     marking and no size
+  --prefix           with --find: after the readings, the designations that only begin with
+                     TEXT, read_as "prefix" and set_aside empty; they count as found
   --encoding E       the encoding of the text printed: utf-8 (the default: for files, pipes to
                      modern tools and Linux terminals), utf-8-bom (a file that Excel opens
                      directly), cp1251 (the ANSI code page of a Russian Windows: older editors
                      and spreadsheets), cp866 (the console code page of a Russian Windows:
-                     "| more", "| findstr" and "> file" read in cmd). A character the code page
-                     lacks prints as "?". A Windows console itself always gets the characters,
-                     whatever E
+                     "| more", "| findstr" and "> file" read in cmd). Where the code page
+                     lacks a character, "×" prints as "x", "−" as "-", any other as "?". A
+                     Windows console itself always gets the characters, whatever E
   --help             prints this text
   --version          prints the program's version
 

@@ -23,8 +23,10 @@ struct TableOptions {
     std::string separator;                      // decimal separator of output and --series
     bool designations = false;                  // the designation columns
     bool values = false;                        // --values: the results as numbers
+    bool formula = false;                       // --formula: with --values, the interference-fit estimate
     std::optional<std::string> chartFile;       // --chart: the wall chart as PDF instead of the table
     std::optional<std::string> findText;        // --find: the designations that match, instead of the table
+    bool prefix = false;  // --prefix: with --find, the rows that only begin with TEXT too
     OutputEncoding encoding = OutputEncoding::Utf8;  // --encoding: of the text on standard output
 };
 

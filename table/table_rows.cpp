@@ -30,6 +30,7 @@ void FillRow(TableRow& row, const TableOptions& options, const CatalogueNode& no
         row.designations = state.Label3Caption;
         row.gost = state.Label3Hint;
         row.iso = IsoAnalogueLine(state.NodeIndex, DiameterValue(state));
+        row.dimensions = DimensionsLine(state.NodeIndex, DiameterValue(state), options.separator);
     }
 }
 

@@ -24,7 +24,7 @@ struct TableRow {
     std::string puller;      // the result line in puller mode
     std::string forceText;   // the core's ForceText behind the force line (empty: not determined)
     std::string pullerText;  // the core's PullerText behind the puller line
-    std::string designations, gost, iso;  // filled only when asked for
+    std::string designations, gost, iso, dimensions;  // filled only when asked for
 };
 
 // Rows by node, then fit (n6, m6, k6), then d from the node's minimum to its maximum in

@@ -8,14 +8,15 @@ namespace morx::table {
 
 void WriteTsv(std::ostream& out, const TableOptions& options) {
     const bool designations = options.designations;
-    out << "node\tfit\td\tforce\tpuller" << (designations ? "\tdesignations\tgost\tiso" : "") << '\n';
+    out << "node\tfit\td\tforce\tpuller" << (designations ? "\tdesignations\tgost\tiso\tdimensions" : "")
+        << '\n';
     std::string line;  // one write per row, from one buffer
     ForEachRow(options, [&](const TableRow& row) {
         line.assign(std::to_string(row.node)).append(1, '\t').append(FitName(row.fit)).append(1, '\t');
         line.append(row.diameter).append(1, '\t').append(row.force).append(1, '\t').append(row.puller);
         if (designations) {
             line.append(1, '\t').append(row.designations).append(1, '\t').append(row.gost);
-            line.append(1, '\t').append(row.iso);
+            line.append(1, '\t').append(row.iso).append(1, '\t').append(row.dimensions);
         }
         line += '\n';
         out.write(line.data(), static_cast<std::streamsize>(line.size()));

@@ -4,6 +4,7 @@
 
 #include "calc/catalogue.h"
 #include "calc/result_texts.h"
+#include "formula_columns.h"
 
 namespace morx::table {
 
@@ -19,11 +20,16 @@ std::string_view PullerValue(const std::string& pullerText) {
 }  // namespace
 
 void WriteValues(std::ostream& out, const TableOptions& options) {
-    out << "node\ttype\tseries\tfit\td\tforce_t\tpuller_t\n";
-    ForEachRow(options, [&out](const TableRow& row) {
+    out << "node\ttype\tseries\tfit\td\tforce_t\tpuller_t";
+    if (options.formula) WriteFormulaHeader(out);
+    out << '\n';
+    ForEachRow(options, [&out, &options](const TableRow& row) {
         const CatalogueNode& node = Catalogue()[static_cast<std::size_t>(row.node)];
         out << row.node << '\t' << TypeCaption(node) << '\t' << node.caption << '\t' << FitName(row.fit)
-            << '\t' << row.diameter << '\t' << row.forceText << '\t' << PullerValue(row.pullerText) << '\n';
+            << '\t' << row.diameter << '\t' << row.forceText << '\t' << PullerValue(row.pullerText);
+        if (options.formula)
+            WriteFormulaColumns(out, FormulaFor(Selection(options, node, row.fit, row.diameter)));
+        out << '\n';
     });
 }
 

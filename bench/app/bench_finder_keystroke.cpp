@@ -1,8 +1,8 @@
 // One keystroke in the finder dialog, in process on the real dialog: the key event, the
 // marking read as GOST and as ISO, the search over the designation table, the new rows of the
 // list, its highlight and the layout that scrolling to the highlight needs. The keys cycle
-// through GOST and ISO markings typed and erased again, so that no two keystrokes in a row see
-// the same text.
+// through GOST and ISO markings and measured sizes (each a search over the whole table's
+// dimensions) typed and erased again, so that no two keystrokes in a row see the same text.
 //
 // Painting comes after the keystroke, when the event loop is idle; it is measured apart,
 // beside the repaint of the main window's own tree in the same run, because drawing text is
@@ -30,8 +30,10 @@ constexpr QChar kBackspace = u'\b';
 std::vector<QChar> TypingScript() {
     std::vector<QChar> script;
     for (const char* marking :
-         {"7208", "6-180206", "6305-2RS1", "20979 / 950", "NU 208 ECP", "180206К1С9", "3182120", "6204-2Z C3",
-          "76-7208А", "31821/500", "2206", "22308E", "1027308", "nu2207ecp", "4074917", "6-80305"}) {
+         {"7208",          "6-180206",   "6305-2RS1", "20979 / 950", "NU 208 ECP", "180206К1С9",
+          "3182120",       "6204-2Z C3", "76-7208А",  "31821/500",   "2206",       "22308E",
+          "1027308",       "nu2207ecp",  "4074917",   "6-80305",     "40×80×18",   "40,1х79,9х19,75",
+          "50 x 110 x 27", "100*180",    "25×80×25"}) {
         const QString text = QString::fromUtf8(marking);
         script.insert(script.end(), text.begin(), text.end());
         script.insert(script.end(), text.size(), kBackspace);

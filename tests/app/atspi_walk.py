@@ -247,6 +247,30 @@ def finder_section(app, main_window):
         note(f"main: designation line '208' described as '{designations.description}'")
 
 
+def force_sheet_section(app, main_window):
+    """The calculation sheet from the keyboard, on the 208 the finder chose: every node named,
+    its table's cells read, Esc closing it again."""
+    keys("ctrl+r")
+    sheet = window(app, "dialog", "Расчет усилия")
+    if sheet is None:
+        shown = [(role(w), w.name) for w in children(app)]
+        problem(f"Ctrl+R opened no calculation sheet; the program's windows: {shown}")
+        keys("Escape")
+        return
+    check_window("sheet", sheet)
+    table = find(sheet, "tree", "Расчет усилия")
+    if table is None:
+        problem("sheet: no table 'Расчет усилия'")
+    else:
+        cells = [n.name for n, _ in walk(table) if role(n) in ("table cell", "tree item")]
+        if "d×D×B = 40×80×18 мм" not in cells:
+            problem(f"sheet: the 208's dimensions are not among its cells: {cells[:6]}")
+        note(f"sheet: {len(cells)} cells read")
+    keys("Escape")
+    if not gone(app, "dialog", "Расчет усилия"):
+        problem("Esc did not close the calculation sheet")
+
+
 def popup_section(app, main_window):
     """The tree's pop-up: opened with the menu key, found under the application with its items,
     Down focuses the first item, and an item's action runs it and closes it.
@@ -420,7 +444,7 @@ def error_box_section(app, main_window):
         os.rmdir(config)
 
 
-SECTIONS = (finder_section, popup_section, about_section, editor_section, viewer_section, error_box_section)
+SECTIONS = (finder_section, force_sheet_section, popup_section, about_section, editor_section, viewer_section, error_box_section)
 
 
 def main():

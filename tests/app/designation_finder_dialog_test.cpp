@@ -26,6 +26,7 @@ constexpr int kIso = DesignationMatchModel::IsoColumn;
 constexpr int kRead = DesignationMatchModel::ReadColumn;
 constexpr int kBearing = DesignationMatchModel::BearingColumn;
 constexpr int kBore = DesignationMatchModel::DiameterColumn;
+constexpr int kSize = DesignationMatchModel::SizeColumn;
 
 // A shown dialog, active, with the focus where it puts it.
 struct Finder {
@@ -98,6 +99,7 @@ private slots:
     void everyTextFits();
     void rowsAreDrawnAsTheyRead();
     void everyDesignationListsItsOwnBearingFirst();
+    void findsABearingByItsMeasuredSize();
 };
 
 void DesignationFinderDialogTest::opensWithTheEditFocusedAndNamed() {
@@ -122,16 +124,16 @@ void DesignationFinderDialogTest::listFollowsEveryKeystroke() {
     f.Type("2");
     QVERIFY(f.Rows()->rowCount() < afterSeven);
     QVERIFY(f.Rows()->rowCount() > 1);
-    f.Type("08");  // the GOST tapered roller bearing, then the ISO 7208 C and AC it may be typed on to
-    QCOMPARE(f.Designations(), (QStringList{"7208", "36208", "46208"}));
+    f.Type("08");  // the GOST tapered roller bearing; the ISO 7208 C and AC only begin with it
+    QCOMPARE(f.Designations(), (QStringList{"7208", DesignationMatchModel::HeadingText(), "36208", "46208"}));
     QCOMPARE(f.Highlighted(), QStringLiteral("7208"));
-    f.Key(Qt::Key_Backspace);  // "720": the prefixes again
-    QCOMPARE(f.Designations().front(), QStringLiteral("7204"));
+    f.Key(Qt::Key_Backspace);  // "720": no reading, the rows that begin with it under the heading
+    QCOMPARE(f.Designations().mid(0, 2), (QStringList{DesignationMatchModel::HeadingText(), "7204"}));
     QCOMPARE(f.Highlighted(), QStringLiteral("7204"));
     f.Clear();
     QCOMPARE(f.Rows()->rowCount(), 0);
-    f.Type("20979 / 95");  // blanks typed or not, the same bearing
-    QCOMPARE(f.Designations(), QStringList{"20979 / 950"});
+    f.Type("20979 / 95");  // blanks typed or not, the same bearing, which begins with it
+    QCOMPARE(f.Designations(), (QStringList{DesignationMatchModel::HeadingText(), "20979 / 950"}));
     f.Clear();
     f.Type("20979/950");
     QCOMPARE(f.Designations(), QStringList{"20979 / 950"});
@@ -143,8 +145,9 @@ void DesignationFinderDialogTest::listFollowsEveryKeystroke() {
 
 void DesignationFinderDialogTest::editTakesTheMarkingAsStamped() {
     Finder f;
-    f.Type("7a2-0.8,мм;+_Ё");  // letters of both alphabets, digits, "-", ".", "/", "+": no ",", ";", "_"
-    QCOMPARE(f.dialog->DesignationEdit->text(), QString::fromUtf8("7a2-0.8мм+Ё"));
+    // letters of both alphabets, digits, "-", ".", "/", "+", and for sizes ",", "×", "*": no ";", "_"
+    f.Type("7a2-0.8,мм;+_Ё×*");
+    QCOMPARE(f.dialog->DesignationEdit->text(), QString::fromUtf8("7a2-0.8,мм+Ё×*"));
     f.Clear();
     f.Type(QString(40, QLatin1Char('1')));
     QCOMPARE(f.dialog->DesignationEdit->text(), QString(32, QLatin1Char('1')));
@@ -170,7 +173,7 @@ void DesignationFinderDialogTest::rowShowsDesignationTypeSeriesAndBore() {
     QTreeView* list = f.dialog->MatchList;
     QVERIFY(list->visualRect(f.Rows()->index(0, kBearing)).height() >= 2 * list->fontMetrics().height());
     f.Clear();
-    f.Type("31821/5");
+    f.Type("31821/500");
     QCOMPARE(f.Cell(0, 0), QStringLiteral("31821 / 500"));
     QCOMPARE(f.Cell(0, kBore), QString::fromUtf8("d = 500 мм — нет данных для расчета"));
     QVERIFY(!(f.Rows()->flags(f.Rows()->index(0, 0)) & Qt::ItemIsEnabled));  // drawn greyed
@@ -179,8 +182,8 @@ void DesignationFinderDialogTest::rowShowsDesignationTypeSeriesAndBore() {
 void DesignationFinderDialogTest::upAndDownMoveTheHighlightOverChoosableRows() {
     Finder f;
     f.Type("802");
-    QCOMPARE(f.Designations(), (QStringList{"80204", "80205", "80206", "80208", "80209", "80211", "80212",
-                                            "80213", "80215", "80218"}));
+    QCOMPARE(f.Designations(), (QStringList{DesignationMatchModel::HeadingText(), "80204", "80205", "80206",
+                                            "80208", "80209", "80211", "80212", "80213", "80215", "80218"}));
     QCOMPARE(f.Highlighted(), QStringLiteral("80204"));
     f.Key(Qt::Key_Down);
     f.Key(Qt::Key_Down);
@@ -197,7 +200,7 @@ void DesignationFinderDialogTest::upAndDownMoveTheHighlightOverChoosableRows() {
     // Node 44 lists bores 25 to 95 that its series has no data for: the highlight skips them.
     f.Clear();
     f.Type("31821");
-    QCOMPARE(f.Cell(0, 0), QStringLiteral("3182105"));
+    QCOMPARE(f.Cell(1, 0), QStringLiteral("3182105"));
     QCOMPARE(f.Highlighted(), QStringLiteral("3182120"));  // d = 100, the first in range
     f.Key(Qt::Key_Up);
     QCOMPARE(f.Highlighted(), QStringLiteral("3182120"));
@@ -230,7 +233,10 @@ void DesignationFinderDialogTest::enterChoosesTheHighlightedRow() {
 void DesignationFinderDialogTest::doubleClickChoosesTheRow() {
     Finder f;
     f.Type("20979/");
-    f.DoubleClick(2);
+    f.DoubleClick(0);  // the heading
+    QVERIFY(f.dialog->isVisible());
+    QVERIFY(!f.dialog->Chosen());
+    f.DoubleClick(3);
     QVERIFY(!f.dialog->isVisible());
     QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(f.dialog->Chosen()->designation, std::string("20979 / 560"));
@@ -240,15 +246,15 @@ void DesignationFinderDialogTest::doubleClickChoosesTheRow() {
 
 void DesignationFinderDialogTest::greyedRowCannotBeChosen() {
     Finder f;
-    f.Type("31821/5");  // one row, out of range
-    QCOMPARE(f.Rows()->rowCount(), 1);
+    f.Type("31821/5");  // under the heading, one row, out of range
+    QCOMPARE(f.Rows()->rowCount(), 2);
     QCOMPARE(f.dialog->HighlightedRow(), -1);
     f.Key(Qt::Key_Down);
     QCOMPARE(f.dialog->HighlightedRow(), -1);
     f.Key(Qt::Key_Return);
-    f.DoubleClick(0);
+    f.DoubleClick(1);
     QTest::mouseClick(f.dialog->MatchList->viewport(), Qt::LeftButton, {},
-                      f.dialog->MatchList->visualRect(f.Rows()->index(0, 0)).center());
+                      f.dialog->MatchList->visualRect(f.Rows()->index(1, 0)).center());
     QCOMPARE(f.dialog->HighlightedRow(), -1);
     QVERIFY(f.dialog->isVisible());
     QVERIFY(!f.dialog->Chosen());
@@ -292,6 +298,11 @@ void DesignationFinderDialogTest::everyTextFits() {
         f.Clear();
         f.Type(query);
         for (int row = 0; row < f.Rows()->rowCount(); ++row) {
+            if (f.Cell(row, 0) == DesignationMatchModel::HeadingText()) {  // the heading spans the row
+                QVERIFY(f.dialog->MatchList->isFirstColumnSpanned(row, {}));
+                QVERIFY(metrics.horizontalAdvance(f.Cell(row, 0)) + 8 <= header->length());
+                continue;
+            }
             for (int column = 0; column < f.Rows()->columnCount(); ++column) {
                 for (const QString& line : f.Cell(row, column).split(u'\n'))
                     QVERIFY2(metrics.horizontalAdvance(line) + 8 <= header->sectionSize(column),
@@ -342,21 +353,28 @@ void DesignationFinderDialogTest::rowsAreDrawnAsTheyRead() {
     Finder f;
     QTreeView* list = f.dialog->MatchList;
     const auto cell = [&](int row, int column) { return list->visualRect(f.Rows()->index(row, column)); };
-    f.Type("602");
+    f.Type("602");  // the heading, then 60204 highlighted, then 60205 …
     QImage picture = list->viewport()->grab().toImage();
-    const QRect bearing = cell(1, kBearing);
+    const QRect bearing = cell(2, kBearing) & picture.rect();
     const int half = bearing.height() / 2;
     QVERIFY(InkIn(picture, bearing.adjusted(0, 0, 0, -half)).marked > 20);  // type
     QVERIFY(InkIn(picture, bearing.adjusted(0, half, 0, 0)).marked > 20);   // series
-    const Ink chooseable = InkIn(picture, cell(1, 0));
+    const Ink chooseable = InkIn(picture, cell(2, 0));
     QVERIFY(chooseable.darkest < 80);
-    const Ink highlighted = InkIn(picture, cell(0, 0));
-    QVERIFY(highlighted.lightest > 200 && qGray(picture.pixel(cell(0, 0).topLeft())) < 100);
+    const Ink highlighted = InkIn(picture, cell(1, 0));
+    QVERIFY(highlighted.lightest > 200 && qGray(picture.pixel(cell(1, 0).topLeft())) < 100);
+    // The heading in grey, across the row: its text runs on over the ISO column.
+    const QRect headingRow = list->visualRect(f.Rows()->index(0, 0)) & picture.rect();
+    QVERIFY(headingRow.width() > cell(2, 0).width());
+    const Ink heading = InkIn(picture, headingRow);
+    QVERIFY(heading.marked > 0);
+    QVERIFY2(heading.darkest > chooseable.darkest + 40, qPrintable(QString::number(heading.darkest)));
+    QVERIFY(InkIn(picture, headingRow.adjusted(cell(2, 0).width(), 0, 0, 0)).marked > 0);
 
     f.Clear();
     f.Type("31821/");
     picture = list->viewport()->grab().toImage();
-    const Ink greyed = InkIn(picture, cell(0, 0));
+    const Ink greyed = InkIn(picture, cell(1, 0));
     QVERIFY(greyed.marked > 0);
     QVERIFY2(greyed.darkest > chooseable.darkest + 40, qPrintable(QString::number(greyed.darkest)));
 }
@@ -379,6 +397,38 @@ void DesignationFinderDialogTest::everyDesignationListsItsOwnBearingFirst() {
 }
 
 // The reading of each row: the system, what it set aside, the analogue of the other system.
+// A worn ring measured with a caliper: its sizes lead to the catalogue bearing in a few keys.
+void DesignationFinderDialogTest::findsABearingByItsMeasuredSize() {
+    Finder f;
+    QCOMPARE(f.Rows()->headerData(kSize, Qt::Horizontal).toString(), QString::fromUtf8("Размеры, мм"));
+    f.Type(QString::fromUtf8("40×80×18"));
+    QCOMPARE(f.Highlighted(), QStringLiteral("208"));
+    QCOMPARE(f.Cell(0, kSize), QString::fromUtf8("40×80×18"));
+    QCOMPARE(f.Cell(0, kRead), QString::fromUtf8("по размерам"));
+    f.Clear();
+    f.Type(QString::fromUtf8("40,1х79,9х18"));  // Cyrillic х, decimal commas, a little off
+    QCOMPARE(f.Highlighted(), QStringLiteral("208"));
+    QCOMPARE(f.Cell(0, kRead), QString::fromUtf8("по размерам, d +0,1, D −0,1"));
+    f.Clear();
+    f.Type(QString::fromUtf8("40x80x19,75"));  // a tapered roller bearing is measured by T
+    QCOMPARE(f.Highlighted(), QStringLiteral("7208"));
+    QCOMPARE(f.Cell(0, kSize), QString::fromUtf8("40×80×19,75"));
+    f.Key(Qt::Key_Return);  // chosen as a row found by its marking: series and d
+    QVERIFY(f.dialog->Chosen());
+    QCOMPARE(f.dialog->Chosen()->node, 56);
+    QCOMPARE(f.dialog->Chosen()->d, 40);
+
+    Finder none;
+    none.Type(QString::fromUtf8("25×80×25"));
+    QCOMPARE(none.Rows()->rowCount(), 0);
+    QCOMPARE(none.dialog->NotFoundLabel->text(),
+             QString::fromUtf8("Подшипник не найден: нет подшипника каталога с такими размерами; "
+                               "ближайший: 405 (25×80×21)"));
+    none.Clear();
+    none.Type(QStringLiteral("206"));  // a row found by its marking shows its sizes too
+    QCOMPARE(none.Cell(0, kSize), QString::fromUtf8("30×62×16"));
+}
+
 void DesignationFinderDialogTest::rowsSayHowTheMarkingWasRead() {
     Finder f;
     f.Type("6-180206");
@@ -408,7 +458,7 @@ void DesignationFinderDialogTest::emptyResultSaysWhy() {
     Finder f;
     QCOMPARE(f.dialog->NotFoundLabel->text(), QString());
     const std::pair<const char*, const char*> cases[] = {
-        {"62O4", "Подшипник не найден: обозначение не прочитано"},
+        {"62O4", "Подшипник не найден: не прочитано с \"O\" в \"62O4\""},
         {"9999", "Подшипник не найден: серия не известна каталогу"},
         {"6250", "Подшипник не найден: в серии нет подшипника этого диаметра"},
         {"208", ""},
@@ -429,20 +479,28 @@ void DesignationFinderDialogTest::greyRowsTellScreenReadersWhy() {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.dialog->MatchList);
     QVERIFY(list && list->tableInterface());
     QCOMPARE(list->text(QAccessible::Name), f.dialog->MatchList->accessibleName());
-    f.Type("31821/");  // 31821 / 500 lies beyond the series' range
-    QCOMPARE(list->tableInterface()->rowCount(), 1);
+    f.Type("31821/");  // 31821 / 500 lies beyond the series' range, under the heading
+    QCOMPARE(list->tableInterface()->rowCount(), 2);
     QCOMPARE(list->tableInterface()->columnCount(), f.Rows()->columnCount());
     QCOMPARE(list->tableInterface()->columnDescription(0), QString::fromUtf8("Обозначение"));
     for (int column = 0; column < f.Rows()->columnCount(); ++column) {
-        QAccessibleInterface* cell = list->tableInterface()->cellAt(0, column);
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(1, column);
         QVERIFY(cell);
         QVERIFY(cell->state().disabled);
         QCOMPARE(cell->text(QAccessible::Description),
                  QString::fromUtf8("нельзя выбрать: нет данных для расчета"));
-        QCOMPARE(list->indexOfChild(cell), column);
+        QCOMPARE(list->indexOfChild(cell), f.Rows()->columnCount() + column);
     }
-    QCOMPARE(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("31821 / 500"));
-    QVERIFY(!list->tableInterface()->selectRow(0));  // not even through the reader
+    QCOMPARE(list->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("31821 / 500"));
+    QVERIFY(!list->tableInterface()->selectRow(1));  // not even through the reader
+    // The heading is read as one, a heading that cannot be chosen.
+    QAccessibleInterface* heading = list->tableInterface()->cellAt(0, 0);
+    QVERIFY(heading);
+    QCOMPARE(heading->text(QAccessible::Name), DesignationMatchModel::HeadingText());
+    QCOMPARE(heading->text(QAccessible::Description), QString::fromUtf8("заголовок"));
+    QVERIFY(heading->state().disabled);
+    QCOMPARE(list->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QString());
+    QVERIFY(!list->tableInterface()->selectRow(0));
     f.Clear();
     f.Type("208");
     QAccessibleInterface* choosable = list->tableInterface()->cellAt(0, 0);

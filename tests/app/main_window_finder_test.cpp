@@ -109,7 +109,7 @@ void MainWindowFinderTest::choosingAFoundBearingSelectsItsSeriesAndBore() {
     const int runs = f.runs;
 
     QCOMPARE(FindWithKeys(w, QStringLiteral("7208"), Qt::Key_Return),
-             (QStringList{"7208", "36208", "46208"}));
+             (QStringList{"7208", DesignationMatchModel::HeadingText(), "36208", "46208"}));
     VerifyShown(w, 56, 40, QStringLiteral("7208"));
     QCOMPARE(w.Label3->text(), QStringLiteral("7208  "));
     QCOMPARE(w.Label3->toolTip(), QString::fromUtf8("ГОСТ  333-79"));
@@ -151,7 +151,7 @@ void MainWindowFinderTest::doubleClickChoosesThroughTheWindow() {
     OnNextModal<DesignationFinderDialog>([](DesignationFinderDialog* finder) {
         QTest::keyClicks(finder->DesignationEdit, QStringLiteral("602"));
         QTreeView* list = finder->MatchList;
-        const QPoint at = list->visualRect(list->model()->index(2, 0)).center();
+        const QPoint at = list->visualRect(list->model()->index(3, 0)).center();  // under the heading
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);  // a double click as the mouse sends it
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);

@@ -34,9 +34,9 @@
 #include <sys/stat.h>
 #endif
 
-#include "docs/rtf/rtf_reader.h"
 #include "docs/tform4.h"
 #include "resources/font_substitutions.h"
+#include "rtf/rtf_reader.h"
 
 using namespace morx;
 

@@ -15,10 +15,11 @@ using test_support::LineDesignation;
 using test_support::WithoutBlanks;
 using Found = LineDesignation;
 
-// What the GOST reading of the query finds; the ISO reading has tests of its own.
+// What the GOST reading of the query finds, the rows that only begin with it included; the ISO
+// reading has tests of its own.
 std::vector<Found> Find(std::string_view query) {
     std::vector<Found> found;
-    for (const DesignationMatch& m : FindDesignations(query))
+    for (const DesignationMatch& m : SearchDesignations(query).matches)
         if (m.readAs == MarkingSystem::Gost) found.push_back({m.designation, m.node, m.d, m.inRange});
     return found;
 }

@@ -45,7 +45,7 @@ TEST(MarkingReader, ReadsGostAndIsoMarkings) {
         // GOST: the class before the dash and the suffix letters, Latin look-alikes read as Cyrillic
         {"6-208", {"gost 208 class 6-"}},
         {"76-7208А", {"gost 7208 class 76- +А suffixed"}},
-        {"76-7208a", {}},  // a Latin letter is no GOST suffix
+        {"76-7208a", {"gost 7208 class 76- +А suffixed"}},  // a Latin look-alike, where ISO reads nothing
         {"0-5-180206", {}},
         {"5-180206", {"gost 180206 class 5- seals 18 open 206"}},
         {"180206К1С9", {"gost 180206 +К1 +С9 seals 18 open 206 suffixed"}},
@@ -85,11 +85,15 @@ TEST(MarkingReader, ReadsGostAndIsoMarkings) {
         {"", {}},
         {"  ", {}},
         {"-", {}},
-        {"6-", {"iso 6"}},  // being typed: "6-180206"
+        {"6-", {"gost 6", "iso 6"}},  // being typed: "6-180206"
         {"+H308", {}},
         {"208\t", {}},
         {std::string(33, '2'), {}},
         {"\xff\xfe", {}},
+        {"\xC1\x8E\xC1\x95 208", {}},  // "NU 208" in overlong forms is no text
+        {"\xED\xA0\x80"
+         "208",
+         {}},  // nor is a surrogate half
     };
     for (const Case& c : cases) EXPECT_EQ(Read(c.marking), c.readings) << "marking \"" << c.marking << "\"";
 }

@@ -26,6 +26,17 @@ std::string ToUtf8(const std::string& bytes, const char* from) {
     return out;
 }
 
+// The text with the characters that neither code page has (the sizes' "×", the minus sign)
+// as the ASCII characters that stand for them there.
+std::string WithLookAlikes(std::string text) {
+    for (const auto& [character, lookAlike] :
+         {std::pair<std::string, std::string>{"\u00d7", "x"}, {"\u2212", "-"}}) {
+        for (std::size_t at; (at = text.find(character)) != std::string::npos;)
+            text.replace(at, character.size(), lookAlike);
+    }
+    return text;
+}
+
 // Every text output, in every encoding, reads back as the UTF-8 one: the whole catalogue runs
 // far past the output buffer, so characters cut at its end are among them.
 TEST(EncodingCommand, EveryEncodingReadsBackAsTheUtf8Text) {
@@ -33,7 +44,7 @@ TEST(EncodingCommand, EveryEncodingReadsBackAsTheUtf8Text) {
         {"--all", "--designations"},
         {"--all", "--values"},
         {"--node", "10", "--d", "+-5"},
-        {"--find", "2"},
+        {"--find", "40x80"},
         {"--help"},
     };
     const std::pair<const char*, const char*> encodings[] = {{"cp1251", "CP1251"}, {"cp866", "CP866"}};
@@ -53,7 +64,7 @@ TEST(EncodingCommand, EveryEncodingReadsBackAsTheUtf8Text) {
             withOption.insert(withOption.end(), {"--encoding", name});
             const auto run = RunTable(withOption);
             EXPECT_EQ(run.exitCode, 0) << name << run.err;
-            EXPECT_EQ(ToUtf8(run.out, iconvName), utf8.out) << args[0] << " " << name;
+            EXPECT_EQ(ToUtf8(run.out, iconvName), WithLookAlikes(utf8.out)) << args[0] << " " << name;
         }
     }
 }

@@ -58,14 +58,15 @@ TEST(TableCommand, WorkedExampleRow) {
     const auto run = RunTable({"--node", "10", "--separator", ",", "--designations"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto rows = TsvRows(run.out);
-    EXPECT_EQ(rows[0].size(), 8u);
+    EXPECT_EQ(rows[0].size(), 9u);
     EXPECT_EQ(rows[0][5], "designations");
     EXPECT_EQ(rows[0][6], "gost");
     EXPECT_EQ(rows[0][7], "iso");
+    EXPECT_EQ(rows[0][8], "dimensions");
     EXPECT_EQ(rows.size(), 1u + 3 * 41);
-    EXPECT_EQ(rows[5],
-              (std::vector<std::string>{"10", "n6", "40", "Сила распрессовки P=2,600 т.",
-                                        "Необходим съемник 3 т.", "208  ", "ГОСТ  8338-75", "6208  "}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"10", "n6", "40", "Сила распрессовки P=2,600 т.",
+                                                 "Необходим съемник 3 т.", "208  ", "ГОСТ  8338-75", "6208  ",
+                                                 "40×80×18  "}));
 }
 
 // The iso column lists the analogue of each designation of the line in its order, "-" for one
@@ -85,6 +86,25 @@ TEST(TableCommand, IsoColumnFollowsTheDesignationLine) {
         ASSERT_GE(rows.size(), 2u);
         EXPECT_EQ(rows[1][5], line.first) << args[1];
         EXPECT_EQ(rows[1][7], line.second) << args[1];
+    }
+}
+
+// The dimensions column gives "d×D×B" of each designation of the line in its order, "-" for one
+// that no source settles, with the decimal separator in force; nothing where the line lists nothing.
+TEST(TableCommand, DimensionsColumnFollowsTheDesignationLine) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--node", "3", "--d", "20", "--designations"}, "20×47×14  20×47×14  "},
+        {{"--node", "14", "--d", "50", "--designations"},
+         "50×90×20  50×90×20  50×100×21  "},  // 1210 111210 11210
+        {{"--node", "9", "--d", "320", "--designations"}, "-  "},
+        {{"--node", "44", "--d", "330", "--designations"}, ""},
+    };
+    for (const auto& [args, line] : cases) {
+        const auto run = RunTable(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto rows = TsvRows(run.out);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[1][8], line) << args[1] << " " << args[3];
     }
 }
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "docs/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -30,7 +30,7 @@ cases=(
   $'--all\t--designations\t--encoding\tcp866'
   $'--all\t--designations\t--encoding\tcp1251'
   $'--node\t10\t--encoding\tutf-8-bom'
-  $'--find\t2\t--encoding\tutf-8'
+  $'--find\t40x80\t--encoding\tutf-8'
   $'--help\t--encoding\tcp866'
   $'--all\t--encoding\tkoi8-r'
 )

@@ -1,0 +1,171 @@
+#pragma once
+// Writes the text and formatting that the RTF reader finds into a QTextDocument, or only
+// measures it to plan the document's parts.
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include "rtf/rtf_parts.h"
+#include "rtf/rtf_picture.h"
+#include "rtf/rtf_state.h"
+#include "rtf/rtf_table_definition.h"
+#include "rtf/rtf_table_writer.h"
+
+class QTextDocument;
+
+namespace morx {
+
+// Thrown by a builder that writes and plans at once, as soon as the document turns out to be
+// longer than one part: the reader stops there.
+struct RtfLongerThanOnePart {};
+
+class RtfDocumentBuilder {
+public:
+    // Writes the text blocks firstBlock to endBlock - 1 (endBlock -1: to the end) into the
+    // document, after what it holds; the caller clears it first.
+    RtfDocumentBuilder(QTextDocument& document, qsizetype firstBlock, qsizetype endBlock);
+    // Writes nothing; gives each block's measure to the planner.
+    explicit RtfDocumentBuilder(RtfPartPlanner& planner);
+    // Writes the whole document into the empty document and gives each block's measure to the
+    // planner, throwing RtfLongerThanOnePart once the planner begins a second part.
+    RtfDocumentBuilder(QTextDocument& document, RtfPartPlanner& planner);
+
+    void SetDefaultFont(int number);
+    void AddFont(int number, const QString& family);
+    void AddColour(const QColor& colour);
+    // The character a decimal tab stop lines numbers up on.
+    void SetDecimalSeparator(QChar separator) { decimalSeparator_ = separator; }
+    // The hyperlink's number for RtfCharState::link.
+    int AddLink(const QString& target);
+
+    void Append(QChar c, const RtfCharState& state);
+    void AppendLatin1(const char* text, qsizetype length, const RtfCharState& state);
+    void AppendPicture(const RtfPicture& picture, const RtfCharState& state);
+
+    // Closes the current paragraph with the properties in force at its paragraph mark.
+    void EndParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark, bool pageBreakAfter);
+    // Closes the last paragraph when the document does not end with a paragraph mark, and
+    // writes the notes after it.
+    void Finish(const RtfParagraphState& paragraph, const RtfCharState& mark);
+
+    // Tables. The reader keeps the definition of the row to come in `row`, which the builder
+    // reads when the row's first text comes; text whose paragraph is in a table goes to the
+    // row's cells in turn, \cell moving on to the next.
+    void UseRowDefinition(const RtfRowDefinition* row) { rowDefinition_ = row; }
+    void SetParagraphInTable(bool inTable) { paragraphInTable_ = inTable; }
+    void EndCell(const RtfParagraphState& paragraph, const RtfCharState& mark);
+    void EndRow(const RtfParagraphState& paragraph, const RtfCharState& mark);
+
+    // Footnotes: a mark numbers the next note in the text (in a note, it repeats the note's
+    // number); the notes' text is kept and written after the document's text, under a rule.
+    void FootnoteMark(const RtfCharState& state);
+    void BeginNote();
+    void EndNote();
+
+    // The blocks asked for are written: the rest of the document need not be read.
+    bool Done() const { return done_; }
+
+private:
+    enum class Place { Flow, CellStart, AfterTable };
+
+    void StartRun(const RtfCharState& state);
+    void Flush();
+    void Insert(QStringView text);
+    void OpenContinuation();
+    void OpenBlock(bool continuation, Place place);
+    void EndBlocks(const RtfParagraphState& paragraph, const RtfCharState& mark);
+    void OpenPendingParagraph();
+    bool WantsCell() const;
+    void BeginRow();
+    bool EndTable();
+    double CellContentWidth() const;
+    void StopPastOnePart() const;
+    void WriteNotes();
+    void NoteText(QStringView text, const RtfCharState& state);
+    bool InRange() const { return document_ && block_ >= firstBlock_ && !pastEnd_ && !done_; }
+    bool Writing() const { return InRange() && !suppressed_; }
+    const QTextCharFormat& CharFormat(const RtfCharState& state);
+    QColor Colour(int index) const;
+    QString PictureName(const RtfPicture& picture, QSizeF size);
+    void ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark);
+
+    QTextDocument* document_ = nullptr;
+    RtfPartPlanner* planner_ = nullptr;
+    QTextCursor cursor_;
+    qsizetype firstBlock_ = 0;
+    qsizetype endBlock_ = -1;
+    bool done_ = false;
+
+    int defaultFont_ = -1;
+    QHash<int, QString> fonts_;
+    QString lastFamily_;  // the name the table gave last
+    QList<QColor> colours_;
+    QHash<RtfCharState, QTextCharFormat> formats_;
+    QChar decimalSeparator_ = u'.';
+    QStringList links_;
+    QHash<QString, int> linkNumbers_;
+
+    // Pictures become image resources of the document, within a budget of decoded bytes;
+    // past it, and for what cannot be decoded, a grey frame of the picture's size shows.
+    int pictures_ = 0;
+    qsizetype pictureBytes_ = 0;
+    QHash<quint64, QString> frames_;  // by width and height
+
+    QString run_;
+    RtfCharState runState_;
+    bool paragraphPending_ = false;  // a paragraph mark was read; the next content opens a block
+    bool pageBreakBefore_ = false;
+    bool ruleNext_ = false;  // the paragraph being ended is the rule above the notes
+
+    // The toolkit lays a text block out whole, at a cost that grows much faster than its
+    // length (for a word no line fits, with the square of the word's length), and a block
+    // must stay far below the layout's height limit. So a paragraph goes on in a further
+    // block, formatted as the same paragraph, once its block is long, tall or its word is
+    // long: no written paragraph or word comes near any of these.
+    qsizetype block_ = 0;      // the number of the block that text goes to; the document opens with block 0
+    RtfBlockMeasure measure_;  // what that block holds
+    RtfBlockMeasure endedBlock_;  // what the block before it held, while its further block is pending
+    qsizetype wordLength_ = 0;
+    bool continuationPending_ = false;  // the next text of this paragraph opens a further block
+
+    // The written blocks of the paragraph being read, which its mark formats.
+    int paragraphStart_ = -1;            // where its first written block starts
+    bool paragraphBeganBefore_ = false;  // its first block comes before the written ones
+    bool paragraphAtCellStart_ = false;  // its first written block is a table cell's first
+    bool pastEnd_ = false;               // it goes on past the last block asked for
+
+    // The table being read. Its blocks are numbered as any others, each cell having at least
+    // one, so that a part may begin anywhere in a table: the part's table begins at that row.
+    const RtfRowDefinition* rowDefinition_ = nullptr;
+    bool paragraphInTable_ = false;
+    bool forceCell_ = false;  // \cell of a cell without text: it opens the cell's block
+    bool tableOpen_ = false;
+    bool rowOpen_ = false;
+    RtfRowDefinition row_;  // the row being read, as it was defined at its start
+    qsizetype rowSerial_ = 0;
+    qsizetype writtenRow_ = -1;  // the serial of the row last written into the table
+    int cell_ = 0;
+    bool cellOpened_ = false;  // the cell's first block is open
+    bool suppressed_ = false;  // the cell is merged into another: its text is not written
+    RtfTableWriter table_;
+
+    // Footnotes, kept as runs of text and paragraph marks to write at the end.
+    struct NoteRun {
+        QString text;
+        RtfCharState state;
+        bool endsParagraph = false;
+        RtfParagraphState paragraph;
+    };
+    QList<NoteRun> notes_;
+    qsizetype noteCharacters_ = 0;
+    bool collectingNote_ = false;
+    bool noteParagraphOpen_ = false;
+    bool noteSpacePending_ = false;  // the note's number was written; its text is to come
+    int noteCount_ = 0;
+};
+
+}  // namespace morx
