@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <stdexcept>
@@ -28,6 +29,17 @@ namespace {
 
 // Every print job carries the same title, whichever document it prints.
 const char* const kPrintJobTitle = "Помощь.";
+
+// Windows' print dialog opens only when a printer is installed: without one the toolkit returns
+// at once and the user sees nothing happen. Elsewhere the toolkit's own dialog also prints
+// into a PDF file, with no printer at all.
+bool PrintDialogCanOpen() {
+#ifdef _WIN32
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+#else
+    return true;
+#endif
+}
 
 // Every document error begins with the document's name, so that the user knows which
 // file to look at.
@@ -262,6 +274,8 @@ QPrinter& TForm4::Printer() {
 void TForm4::N3Click() {
     AtHandlerEdge(
         [this] {
+            if (!PrintDialogCanOpen())
+                throw std::runtime_error("Принтеры не установлены: печать невозможна.");
             // Made for this printing and gone once it closes, so that no hidden dialog is left
             // among the viewer's windows for a screen reader to find.
             QPrintDialog PrintDialog1(&Printer(), this);

@@ -17,6 +17,14 @@ namespace morx::table {
 
 namespace {
 
+// On Windows the backslash separates a path's folders, and a path is shown as it was typed;
+// elsewhere it is doubled, so that an escape cannot be mistaken for the argument's own text.
+#ifdef _WIN32
+constexpr bool kEscapesBackslash = false;
+#else
+constexpr bool kEscapesBackslash = true;
+#endif
+
 std::string Hex(const char* format, unsigned value) {
     char escape[12];
     std::snprintf(escape, sizeof escape, format, value);
@@ -44,7 +52,7 @@ std::string Quoted(std::string_view argument) {
             out += "\\n";
         } else if (c == '\r') {
             out += "\\r";
-        } else if (c == '\\') {
+        } else if (c == '\\' && kEscapesBackslash) {
             out += "\\\\";
         } else if (c < 0x20 || c == 0x7F) {
             out += Hex("\\x%02x", static_cast<unsigned>(c));

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -147,6 +148,7 @@ private slots:
     void failedPrintThroughTheDialogIsShown();
     void printDialog_data();
     void printDialog();
+    void printingWithoutAPrinterSaysSo();
     void longDocumentShowsPartByPart();
 
 private:
@@ -622,6 +624,28 @@ void TestViewer::failedPrintThroughTheDialogIsShown() {
     });
     QTest::keyClick(viewer_->RichEdit1, Qt::Key_F9);
     QCOMPARE(errors_, QStringList{QString::fromUtf8("Не удалось напечатать документ")});
+}
+
+// Windows' print dialog does not open on a system without a printer: F9 said nothing at all.
+void TestViewer::printingWithoutAPrinterSaysSo() {
+#ifndef _WIN32
+    QSKIP("here the toolkit's print dialog also prints into a PDF file, without a printer");
+#endif
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("this system has a printer");
+    Write("Help.rtf", Rtf(LongDocument()));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            dialog->close();
+        }
+    });
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_F9);
+    QVERIFY(!dialogShown);
+    QCOMPARE(errors_, QStringList{QString::fromUtf8("Принтеры не установлены: печать невозможна.")});
 }
 
 // A document too long to lay out at once shows one part at a time; the keys and the pop-up
