@@ -77,7 +77,7 @@ void InstallToolkitTranslation(QApplication& application) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : DesktopGuard(argc, argv), QApplication(argc, argv) {
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     DesktopOpened();
     ExposeOpenPopUpMenus();  // before a screen reader first asks for the application
     InstallToolkitTranslation(*this);

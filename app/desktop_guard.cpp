@@ -5,7 +5,6 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,25 +42,14 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         {type, copy(context.file), copy(context.function), copy(context.category), context.line, text});
 }
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-bool PlatformNamedOnCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
-    return false;
-}
-#endif
-
 }  // namespace
 
-DesktopGuard::DesktopGuard(int argc, char** argv) {
+DesktopGuard::DesktopGuard() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Without any of these the toolkit has nothing to connect to.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !PlatformNamedOnCommandLine(argc, argv))
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         NoDesktop(QString::fromUtf8("переменная DISPLAY не задана."));
-#else
-    (void)argc;
-    (void)argv;
 #endif
     previousHandler = qInstallMessageHandler(HoldMessage);
 }

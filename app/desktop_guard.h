@@ -9,7 +9,7 @@ protected:
     // Exits at once when no display is named at all. Otherwise it holds back the toolkit's
     // messages until the display is open, so that a display that cannot be opened also ends
     // in the one line and code 1.
-    DesktopGuard(int argc, char** argv);
+    DesktopGuard();
     // The display is open: the messages held back go out as the toolkit wrote them.
     void DesktopOpened();
 };

@@ -30,9 +30,15 @@ Band FitInterference(Deviation shaft, Deviation bore);
 Band EffectiveInterference(Band apparentUm);
 
 // Mean raceway (outside) diameter of a deep groove ball bearing's inner ring from d and D:
-// (4d + D) / 5 (NTN, "Ball and Roller Bearings", Table 17.4.2; HCH, "Fitting surface
-// pressure", average groove diameter). No rule of the same sources was found for roller
-// bearings, so they get none.
+// (4d + D) / 5 (NTN, "Ball and Roller Bearings", CAT. NO. 2202, Table 17.4.2 "Average
+// groove diameter", row "Deep groove ball bearings, all types"; HCH, "Fitting surface
+// pressure", the same table in NTN's words, its deep groove row only). Neither carries a
+// factor: the 1.05 * (4d + D) / 5 of one calculation sheet built on NTN's and NSK's handbooks
+// is not NTN's rule, and no maker's table with the factor was found, so the rule stays as
+// NTN prints it. The same NTN table gives (3d + D) / 4 for cylindrical roller bearings
+// (double rib types) and (2d + D) / 3 for spherical roller bearings; no maker independent of
+// NTN was found to confirm either, so roller bearings get no rule, and neither do the types
+// the table does not name (self-aligning and angular-contact ball, tapered and needle roller).
 double DeepGrooveBallRacewayDiameter(double d, double D);
 
 // Fit pressure of an inner ring on a solid steel shaft, MPa:

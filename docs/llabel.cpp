@@ -1,6 +1,7 @@
 #include "docs/llabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -13,6 +14,8 @@
 #include <QStyleOptionFocusRect>
 
 #include "docs/link_label_accessible.h"
+#include "docs/link_to_open.h"
+#include "resources/handler_edge.h"
 #include "resources/pop_up_menus_accessible.h"
 
 namespace morx {
@@ -120,8 +123,11 @@ QString TLLabel::Target() const {
 // address it was, to open it by hand.
 void TLLabel::Click() {
     const QString target = Target();
-    if (target.isEmpty() || opener_(QUrl(target))) return;
-    if (errorBox_) errorBox_(QString::fromUtf8("Не удалось открыть адрес «%1»").arg(target));
+    if (target.isEmpty()) return;
+    AtHandlerEdge([&] { OpenLink(target, opener_); },
+                  [this](const QString& text) {
+                      if (errorBox_) errorBox_(text);
+                  });
 }
 
 void TLLabel::ShowPopUp() { popupMenu_->popup(mapToGlobal(rect().bottomLeft())); }

@@ -4,15 +4,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <stdexcept>
 
+#include "docs/link_to_open.h"
 #include "docs/printed_pages.h"
 #include "files/regular_file_read.h"
 #include "resources/font_substitutions.h"
@@ -28,6 +29,17 @@ namespace {
 
 // Every print job carries the same title, whichever document it prints.
 const char* const kPrintJobTitle = "Помощь.";
+
+// Windows' print dialog opens only when a printer is installed: without one the toolkit returns
+// at once and the user sees nothing happen. Elsewhere the toolkit's own dialog also prints
+// into a PDF file, with no printer at all.
+bool PrintDialogCanOpen() {
+#ifdef _WIN32
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+#else
+    return true;
+#endif
+}
 
 // Every document error begins with the document's name, so that the user knows which
 // file to look at.
@@ -65,7 +77,7 @@ TForm4::TForm4(ErrorBox showError, QWidget* parent)
     : QMainWindow(parent),
       documentDir(QCoreApplication::applicationDirPath()),
       showError_(std::move(showError)),
-      opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     // Every failure is shown: a viewer without its box would swallow them.
     if (!showError_) throw std::invalid_argument("the viewer needs an error box");
     ExposeOpenPopUpMenus();  // PopupMenu1 among the application's children while it is open
@@ -132,7 +144,7 @@ void TForm4::SetDocument(std::unique_ptr<QTextDocument> document) {
 
 void TForm4::ShowDocument(QWidget* mainWindow, const QString& fileName, const QString& caption) {
     const QString path = documentDir + '/' + fileName;
-    if (!QFileInfo::exists(path)) return;
+    if (NothingAtPath(path)) return;
 
     // Read and parse first: a failure leaves the main window usable and the viewer as it was.
     QByteArray rtf = ReadDocument(path, fileName);
@@ -237,7 +249,7 @@ bool TForm4::LinkEvent(QEvent* event) {
             if (mouse->button() != Qt::LeftButton || link.isEmpty() ||
                 RichEdit1->textCursor().hasSelection() || openable(mouse->position().toPoint()) != link)
                 return false;
-            opener_(QUrl(link));
+            OpenLink(link, opener_);
             return false;
         }
         default:
@@ -262,6 +274,8 @@ QPrinter& TForm4::Printer() {
 void TForm4::N3Click() {
     AtHandlerEdge(
         [this] {
+            if (!PrintDialogCanOpen())
+                throw std::runtime_error("Принтеры не установлены: печать невозможна.");
             // Made for this printing and gone once it closes, so that no hidden dialog is left
             // among the viewer's windows for a screen reader to find.
             QPrintDialog PrintDialog1(&Printer(), this);

@@ -66,7 +66,7 @@ public:
 
     // A click on a link of the document opens its web or mail address through the desktop, as
     // the About box's links do; a link to anything else opens nothing. Tests put a recorder here.
-    using Opener = std::function<void(const QUrl&)>;
+    using Opener = std::function<bool(const QUrl&)>;
     void setOpener(Opener opener) { opener_ = std::move(opener); }
 
     void FormClose();  // the viewer closes: the main window is enabled again

@@ -6,6 +6,8 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+
+#include <cerrno>
 #endif
 
 namespace morx {
@@ -32,6 +34,15 @@ PathKind KindAtPath(const QString& path) {
     if (!info.exists()) return PathKind::missing;
     if (info.isDir()) return PathKind::directory;
     return info.isFile() ? PathKind::regularFile : PathKind::other;
+#endif
+}
+
+bool NothingAtPath(const QString& path) {
+#ifndef _WIN32
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
+#else
+    return !QFileInfo::exists(path);
 #endif
 }
 

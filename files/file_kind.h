@@ -11,6 +11,11 @@ enum class PathKind { missing, regularFile, directory, device, fifo, socket, oth
 
 PathKind KindAtPath(const QString& path);
 
+// True when nothing stands at the path: neither a file nor a link that leads to one. A loop of
+// links or a folder on the way that cannot be searched is something, whose read then names
+// the cause, where KindAtPath says "missing".
+bool NothingAtPath(const QString& path);
+
 #ifndef _WIN32
 // The kind that a file mode (st_mode of stat) describes.
 PathKind KindOfMode(unsigned mode);

@@ -6,9 +6,15 @@
 //
 // The temporary file has one fixed name, the target's followed by kSaveTemporarySuffix, and
 // is created only where nothing of that name stands, so a save never writes over another
-// file and two saves never write the same temporary file. A save killed half-way leaves it
-// behind; the next save removes it once it is older than kStaleTemporarySeconds (a save
-// under way is younger), and never removes anything else.
+// file. The save holds a lock on it from its creation to its rename; a save killed half-way
+// leaves it behind unlocked, and the next save removes it, whatever its age, while a save
+// that finds it locked waits for the other save to end. Two saves at once thus write one
+// after the other. Where the file system has no locks, a leftover is removed once it is
+// older than kStaleTemporarySeconds. Nothing else is ever removed.
+//
+// Links are followed as the kernel's protection of shared folders does: in a folder that
+// everyone may write to and whose files only their owners may remove (/tmp), only a link of
+// this user or of the folder's owner, whatever the kernel's own setting.
 
 #include <QByteArray>
 #include <QString>
@@ -41,6 +47,14 @@ public:
     PathKind kind;
 };
 
+// The save was not tried, because it would follow a link that another user planted in a
+// shared folder; `file` is the link.
+class LinkRefused : public FileSaveError {
+public:
+    explicit LinkRefused(const QString& link)
+        : FileSaveError("another user's link in a sticky world-writable folder", 0, link) {}
+};
+
 enum class InPlaceFallback {
     never,
     // Where the folder takes no new file but the file itself may be written, the file is
@@ -53,8 +67,8 @@ enum class InPlaceFallback {
 };
 
 // Replaces the content of the file at `path` with `bytes`, or creates it, and flushes it to
-// the disk. Throws SaveTargetRefused for a target of another kind, FileSaveError when a step
-// fails.
+// the disk. Throws SaveTargetRefused for a target of another kind, LinkRefused for a link
+// not to be followed, FileSaveError when a step fails.
 void SaveWholeFile(const NativeFileName& path, const QByteArray& bytes, InPlaceFallback fallback);
 
 }  // namespace morx

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -48,32 +49,122 @@ int WriteAll(int fd, const char* data, qsizetype size) {
     return 0;
 }
 
+// The folder part of `path`, with its trailing '/'; empty for a name in the working folder.
+QByteArray FolderPart(const QByteArray& path) { return path.left(path.lastIndexOf('/') + 1); }
+
+// The rule the kernel keeps for links in shared folders (fs.protected_symlinks), kept here
+// whatever the kernel's setting, since the save resolves links itself: in a folder that
+// everyone may write to and that keeps its files to their owners (/tmp), a link is followed
+// only when it belongs to this user or to the folder's owner. Anyone can plant a link there,
+// pointing at a file of this user that the save would then overwrite.
+void CheckLinkMayBeFollowed(const QByteArray& link, const struct stat& linkInfo) {
+    const QByteArray folderPart = FolderPart(link);
+    const QByteArray folder = folderPart.isEmpty() ? QByteArray(".") : folderPart;
+    struct stat folderInfo;
+    if (::stat(folder.constData(), &folderInfo) != 0) Fail(errno, link);
+    const bool shared = (folderInfo.st_mode & S_ISVTX) && (folderInfo.st_mode & S_IWOTH);
+    if (shared && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folderInfo.st_uid)
+        throw LinkRefused(ShownName(link));
+}
+
 // The path that the links at `path` lead to, one after another; `path` itself when it is no
 // link. The link stays a link: the file it leads to is the one saved.
 QByteArray LinkTarget(QByteArray path) {
     for (int followed = 0; followed < 40; ++followed) {  // the system's own limit on a chain of links
         struct stat info;
         if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        CheckLinkMayBeFollowed(path, info);
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t length =
             ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
         if (length < 0) Fail(errno, path);
         target.truncate(length);
-        if (!target.startsWith('/')) target.prepend(path.left(path.lastIndexOf('/') + 1));
+        if (!target.startsWith('/')) target.prepend(FolderPart(path));
         path = target;
     }
     Fail(ELOOP, path);
 }
 
-// A temporary file of a save that was killed half-way. One a save is still writing is far
-// younger; anything that is not a plain file of that name is left to fail the exclusive
-// creation.
-void RemoveStaleTemporary(const QByteArray& temporary) {
+// The lock that a save holds on its temporary file from its creation to its rename. The
+// system drops it with the file's last descriptor, also when the process is killed, so a
+// temporary file that nobody holds locked is a leftover. An flock lock belongs to the open
+// file, not to the process, so two saves in one process exclude each other too.
+enum class Lock { taken, heldByAnother, unsupported };
+
+Lock TryLock(int fd) {
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) return Lock::taken;
+    return errno == EWOULDBLOCK || errno == EAGAIN ? Lock::heldByAnother : Lock::unsupported;
+}
+
+// Whether the file open at `fd` is still the one at `path`: neither removed nor replaced since.
+bool StillAtPath(int fd, const QByteArray& path) {
+    struct stat open, named;
+    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// How often a save tries the temporary file's name, waiting a step each time another save
+// holds it: in all far longer than writing and flushing a settings record or a chart takes,
+// and short for a window that waits on it.
+constexpr int kTemporaryNameAttempts = 200;
+constexpr int kWaitStepMicroseconds = 10'000;
+
+// What stands at the temporary file's name, which the exclusive creation found taken: this
+// user's leftover of a killed save is removed, whatever its age; a save under way is waited
+// for a step. 0 when the name may be tried again, else the errno that fails the save (EEXIST
+// for anything but this user's plain file).
+int ClearTemporaryName(const QByteArray& temporary) {
+    const Descriptor file{
+        ::open(temporary.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) return errno == ENOENT ? 0 : EEXIST;  // gone meanwhile; a link, or not ours
     struct stat info;
-    if (::lstat(temporary.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-        std::time(nullptr) - info.st_mtime > kStaleTemporarySeconds) {
-        ::unlink(temporary.constData());
+    if (::fstat(file.fd, &info) != 0) return errno;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return EEXIST;
+    switch (TryLock(file.fd)) {
+        case Lock::taken:
+            // Nobody writes it. Removed only while it is still the file locked here: since it
+            // was opened, its save may have renamed it and another save created a new one.
+            if (StillAtPath(file.fd, temporary) && ::unlink(temporary.constData()) != 0 && errno != ENOENT)
+                return errno;
+            return 0;
+        case Lock::heldByAnother:
+            ::usleep(kWaitStepMicroseconds);
+            return 0;
+        case Lock::unsupported:
+            break;
     }
+    // A file system without locks: a save under way is younger than this.
+    if (std::time(nullptr) - info.st_mtime <= kStaleTemporarySeconds) return EEXIST;
+    return ::unlink(temporary.constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+// The temporary file, created where nothing of its name stands and locked before a byte goes
+// into it: a descriptor, or -1 with errno set (EBUSY when another save kept the name all the
+// while).
+int CreateTemporary(const QByteArray& temporary, mode_t mode) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const int fd =
+            ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno != EEXIST) return -1;
+            if (const int error = ClearTemporaryName(temporary)) {
+                errno = error;
+                return -1;
+            }
+            continue;
+        }
+        const Lock lock = TryLock(fd);
+        // Between the creation and the lock another save may have taken the new file for a
+        // leftover and removed it: then the name is tried again.
+        if (lock == Lock::unsupported || (lock == Lock::taken && StillAtPath(fd, temporary))) return fd;
+        ::close(fd);
+    }
+    errno = EBUSY;
+    return -1;
 }
 
 // Whether the write of `size` bytes at the start of the open file can run to its end: within
@@ -118,10 +209,9 @@ void SaveInPlace(const QByteArray& target, const QByteArray& bytes) {
 void SaveThroughTemporary(const QByteArray& target, const QByteArray& bytes, const struct stat* previous,
                           InPlaceFallback fallback) {
     const QByteArray temporary = target + kSaveTemporarySuffix;
-    RemoveStaleTemporary(temporary);
     // The file keeps its permissions; a new one gets those the user's mask allows.
     const mode_t mode = previous ? previous->st_mode & 07777 : 0666;
-    Descriptor file{::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode)};
+    Descriptor file{CreateTemporary(temporary, mode)};
     if (file.fd < 0) {
         const int error = errno;
         if (previous && fallback == InPlaceFallback::whereFolderIsReadOnly &&
@@ -129,9 +219,13 @@ void SaveThroughTemporary(const QByteArray& target, const QByteArray& bytes, con
             SaveInPlace(target, bytes);
             return;
         }
-        // What the user must look at: the leftover of another save, or else the file itself.
-        Fail(error, error == EEXIST ? temporary : target);
+        // What the user must look at: what stands in the temporary file's way, or else the
+        // file itself.
+        Fail(error, error == EEXIST || error == EBUSY ? temporary : target);
     }
+    // The lock lives as long as any descriptor of the open file: this one keeps it past the
+    // close, which is checked on its own, until the rename is done.
+    const Descriptor lockHolder{::dup(file.fd)};
     // From here on the temporary file is this save's own, and the target is what failed.
     auto fail = [&](int error, const QByteArray& file) {
         ::unlink(temporary.constData());
@@ -144,8 +238,7 @@ void SaveThroughTemporary(const QByteArray& target, const QByteArray& bytes, con
     if (::rename(temporary.constData(), target.constData()) != 0) fail(errno, target);
     // The new name reaches the disk with the folder; the file is in place already, so a
     // folder that cannot be flushed fails nothing.
-    const QByteArray folder =
-        target.contains('/') ? target.left(target.lastIndexOf('/') + 1) : QByteArray(".");
+    const QByteArray folder = target.contains('/') ? FolderPart(target) : QByteArray(".");
     if (const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
         ::fsync(fd);
         ::close(fd);

@@ -1,9 +1,10 @@
 #include <windows.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "files/file_save.h"
 
@@ -54,14 +55,58 @@ QString LinkTarget(const QString& path) {
     return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
-// A temporary file of a save that was killed half-way; one a save is still writing is far
-// younger, and anything but a plain file is left to fail the exclusive creation.
-void RemoveStaleTemporary(const QString& temporary) {
-    const QFileInfo info(temporary);
-    if (info.isFile() && !info.isSymLink() &&
-        info.lastModified().secsTo(QDateTime::currentDateTime()) > kStaleTemporarySeconds) {
-        DeleteFileW(Wide(temporary).c_str());
+// How often a save tries the temporary file's name, waiting a step each time another save
+// holds it: in all far longer than writing a settings record or a chart takes.
+constexpr int kTemporaryNameAttempts = 200;
+constexpr DWORD kWaitStepMilliseconds = 10;
+
+// The temporary file, created where nothing of its name stands. A save opens it sharing
+// nothing, not even its removal, and keeps it open until it has renamed it: so a temporary
+// file that can be removed is a leftover of a killed save, whatever its age, and one that
+// cannot is a save under way, which is waited for. The handle, or INVALID_HANDLE_VALUE with
+// `error` set (ERROR_FILE_EXISTS for what is not a plain file, ERROR_BUSY for a save that
+// kept the name all the while).
+HANDLE CreateTemporary(const QString& temporary, DWORD& error) {
+    const std::wstring name = Wide(temporary);
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const HANDLE created = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created != INVALID_HANDLE_VALUE) return created;
+        error = GetLastError();
+        if (error != ERROR_FILE_EXISTS) return INVALID_HANDLE_VALUE;
+        const QFileInfo info(temporary);
+        if (!info.isFile() || info.isSymLink()) return INVALID_HANDLE_VALUE;
+        if (DeleteFileW(name.c_str())) continue;
+        const DWORD deleteError = GetLastError();
+        if (deleteError == ERROR_SHARING_VIOLATION) {
+            Sleep(kWaitStepMilliseconds);
+        } else if (deleteError != ERROR_FILE_NOT_FOUND) {
+            error = deleteError;
+            return INVALID_HANDLE_VALUE;
+        }
     }
+    error = ERROR_BUSY;
+    return INVALID_HANDLE_VALUE;
+}
+
+// Renames the open file to `target`, replacing it, through the file's own handle: the file is
+// never closed while it has its temporary name, so no other save can take it for a leftover.
+// The system takes the new name in its own form, "\??\C:\..." or "\??\UNC\server\...".
+DWORD RenameOpenFile(HANDLE file, const QString& target) {
+    QString native = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
+    native = native.startsWith(QStringLiteral("\\\\")) ? QStringLiteral("\\??\\UNC\\") + native.mid(2)
+                                                       : QStringLiteral("\\??\\") + native;
+    const std::wstring name = native.toStdWString();
+    const DWORD nameBytes = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = nameBytes;
+    std::memcpy(rename->FileName, name.data(), nameBytes);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()))
+               ? 0
+               : GetLastError();
 }
 
 // The new content over the old at the file's start, then the file cut to its length: a
@@ -90,12 +135,10 @@ void SaveWholeFile(const NativeFileName& path, const QByteArray& bytes, InPlaceF
     if (kind != PathKind::missing && kind != PathKind::regularFile) throw SaveTargetRefused(kind, path);
     const QString target = LinkTarget(path);
     const QString temporary = target + QString::fromLatin1(kSaveTemporarySuffix);
-    RemoveStaleTemporary(temporary);
-    HANDLE created = CreateFileW(Wide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (created == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_EXISTS) Fail(error, temporary);  // a save under way, or not ours
+    DWORD error = 0;
+    Handle file{CreateTemporary(temporary, error)};
+    if (file.handle == INVALID_HANDLE_VALUE) {
+        if (error == ERROR_FILE_EXISTS || error == ERROR_BUSY) Fail(error, temporary);  // not ours, or held
         if (error == ERROR_ACCESS_DENIED && fallback == InPlaceFallback::whereFolderIsReadOnly &&
             kind == PathKind::regularFile) {
             SaveInPlace(target, bytes);
@@ -103,19 +146,12 @@ void SaveWholeFile(const NativeFileName& path, const QByteArray& bytes, InPlaceF
         }
         Fail(error, target);
     }
-    {
-        Handle file{created};
-        if (const DWORD error = WriteAllAndFlush(file.handle, bytes)) {
-            CloseHandle(file.handle);
-            file.handle = INVALID_HANDLE_VALUE;
-            DeleteFileW(Wide(temporary).c_str());
-            Fail(error, target);
-        }
-    }
-    if (!MoveFileExW(Wide(temporary).c_str(), Wide(target).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        DeleteFileW(Wide(temporary).c_str());
+    error = WriteAllAndFlush(file.handle, bytes);
+    if (!error) error = RenameOpenFile(file.handle, target);
+    if (error) {
+        // Removed as it is closed, by this save's own handle.
+        FILE_DISPOSITION_INFO remove{TRUE};
+        SetFileInformationByHandle(file.handle, FileDispositionInfo, &remove, sizeof remove);
         Fail(error, target);
     }
 }

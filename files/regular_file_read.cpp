@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "files/system_error_text.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +13,9 @@
 #endif
 
 namespace morx {
+
+FileReadError::FileReadError(int errorNumber)
+    : std::runtime_error(SystemErrorText(errorNumber).toStdString()) {}
 
 namespace {
 
@@ -27,13 +32,13 @@ QByteArray ReadAtMost(const QString& path, qint64 wanted, bool refuseLarger) {
     // Non-blocking, so that a pipe put in the file's place after the check above cannot stop
     // the program in open(); the kind is then checked again on what was really opened.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw FileReadError(qt_error_string(errno).toStdString());
+    if (fd < 0) throw FileReadError(errno);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat info;
-    if (::fstat(fd, &info) != 0) throw FileReadError(qt_error_string(errno).toStdString());
+    if (::fstat(fd, &info) != 0) throw FileReadError(errno);
     if (!S_ISREG(info.st_mode)) throw FileReadRefused(KindOfMode(info.st_mode));
     if (refuseLarger && info.st_size > wanted) throw FileTooLarge(info.st_size);
     QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(asked, info.st_size + 1)), Qt::Uninitialized);
@@ -43,7 +48,7 @@ QByteArray ReadAtMost(const QString& path, qint64 wanted, bool refuseLarger) {
             bytes.resize(static_cast<qsizetype>(std::min<qint64>(asked, 2 * got + 4096)));
         const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw FileReadError(qt_error_string(errno).toStdString());
+        if (n < 0) throw FileReadError(errno);
         if (n == 0) break;
         got += n;
     }

@@ -12,10 +12,12 @@
 
 namespace morx {
 
-// A read that did not happen; what() is the system's description of the cause.
+// A read that did not happen; what() is the description of the cause, in Russian for the
+// common system errors (SystemErrorText).
 class FileReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    explicit FileReadError(int errorNumber);
 };
 
 // What stands at the path is not a regular file; nothing was read from it.

@@ -5,8 +5,10 @@
 
 namespace morx {
 
-// The system's text for the errno `errorNumber` through the toolkit's Russian translation
-// (which the application loads) where it has one, as the system gives it otherwise.
+// The Russian wording of the common causes of a failed file operation (no access, no room,
+// a read-only disk, a loop of links ...), the same under every locale: the program's texts
+// are Russian even where the user's locale is C or English. For any other errno, the
+// system's own text, through the toolkit's Russian translation where it has one.
 QString SystemErrorText(int errorNumber);
 
 }  // namespace morx

@@ -79,7 +79,7 @@ constexpr char kAngularContactType = '6';
 // prefixes at every diameter; reading every table's prefix lists each time was most of the
 // work of a whole-catalogue table with its dimensions.
 struct ListingSeries {
-    const DimensionSeries* ball = nullptr;
+    const DimensionSeries* shared = nullptr;
     const DimensionSeries* roller = nullptr;
 };
 
@@ -97,7 +97,7 @@ const ListingSeries* SeriesListing(std::string_view prefix) {
                 }
             }
         };
-        add(BallBearingDimensions(), &ListingSeries::ball);
+        add(IsoDimensionSeries(), &ListingSeries::shared);
         add(RollerBearingDimensions(), &ListingSeries::roller);
         return byPrefix;
     }();
@@ -113,12 +113,12 @@ std::optional<BoundaryDimensions> RowOf(const DimensionSeries* series, std::int3
     return std::nullopt;
 }
 
-// The open bearing's sizes, from the first series that lists its prefix, the ball bearings'
-// tables before the roller bearings'.
+// The open bearing's sizes, from the first series that lists its prefix, the shared ISO
+// dimension series before the roller bearings' own.
 std::optional<BoundaryDimensions> FindListed(std::string_view prefix, std::int32_t d) {
     const ListingSeries* listing = SeriesListing(prefix);
     if (!listing) return std::nullopt;
-    if (auto ball = RowOf(listing->ball, d)) return ball;
+    if (auto shared = RowOf(listing->shared, d)) return shared;
     return RowOf(listing->roller, d);
 }
 

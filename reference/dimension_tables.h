@@ -5,7 +5,6 @@
 // keep the open bearing's sizes (shields, seals, snap-ring groove, tapered bore) and the sleeve
 // forms are derived from these rows by rules in boundary_dimensions.cpp, never copied.
 
-#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -20,25 +19,20 @@ struct DimensionSeries {
     std::span<const BoundaryDimensions> rows;  // by growing d; a d without a row has no size
 };
 
-// The rows of a table up to bore `last`: for a series that shares a plan's rows only as far
-// as the sources settle them.
-constexpr std::span<const BoundaryDimensions> RowsUpTo(std::span<const BoundaryDimensions> rows,
-                                                       double last) {
-    std::size_t count = 0;
-    while (count < rows.size() && rows[count].d <= last) ++count;
-    return rows.first(count);
-}
+// The radial series of ISO 15, shared by every type that follows them (iso_dimension_series.cpp):
+// the deep groove, angular contact, four-point contact and self-aligning ball bearings, the
+// cylindrical and the spherical roller bearings.
+std::span<const DimensionSeries> IsoDimensionSeries();
 
-// The ball bearing series (ball_bearing_dimensions.cpp).
-std::span<const DimensionSeries> BallBearingDimensions();
-
-// The roller bearing series (roller_bearing_dimensions.cpp): cylindrical, spherical, needle
-// and tapered roller bearings. Tapered rows are written {d, D, B, T, C}, the others {d, D, B}.
-// A prefix that a series lists takes that series' rows; only a prefix that no series lists
-// goes through the rules of boundary_dimensions.cpp: the same-size variants (kSameSizeVariants,
-// the tapered bore "11" before a spherical type 3 among them: 1135 takes the rows of 35) and the
-// adapter sleeve forms ("1" before type 1 or 3: 135 takes the bearing of the sleeve's row in
-// kAdapterSleeves from the rows of 35, with d the shaft's). List every other variant explicitly.
+// The roller bearing series of their own type (roller_bearing_dimensions.cpp): the tapered
+// roller bearings of ISO 355, written {d, D, B, T, C}, and the needle roller bearings of
+// ISO 1206, written {d, D, B}.
+// A prefix that a series of either table lists takes that series' rows; only a prefix that no
+// series lists goes through the rules of boundary_dimensions.cpp: the same-size variants
+// (kSameSizeVariants, the tapered bore "11" before a spherical type 3 among them: 1135 takes the
+// rows of 35) and the adapter sleeve forms ("1" before type 1 or 3: 135 takes the bearing of the
+// sleeve's row in kAdapterSleeves from the rows of 35, with d the shaft's). List every other
+// variant explicitly.
 std::span<const DimensionSeries> RollerBearingDimensions();
 
 }  // namespace morx

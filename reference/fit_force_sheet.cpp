@@ -9,8 +9,10 @@ namespace morx {
 
 namespace {
 
-// The bearing types whose series are deep groove ball bearings: with one or two shields
-// (GOST 7242) and open single row (GOST 8338).
+// The bearing types whose inner ring raceway has a rule: deep groove ball bearings, with one
+// or two shields (GOST 7242) and open single row (GOST 8338). NTN's table also has rules for
+// cylindrical and spherical roller bearings, which no second maker confirms yet (see
+// DeepGrooveBallRacewayDiameter); those types stay without a formula force.
 constexpr std::int32_t kDeepGrooveBallTypes[] = {1, 5};
 
 // The type node a series belongs to: the nearest level-1 node at or above it.

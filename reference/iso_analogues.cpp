@@ -45,7 +45,11 @@ namespace {
 // A family that is not in the rows stays out, however likely its analogue: a row needs two
 // sources that do not copy each other, here the maker [13] beside a dealer ([11] or [12]), or
 // the standards' positions beside a dealer. Left out for want of a second source: 1115 and 1116
-// (22…K, 23…K), named only by [11][12]; 526 (NU 23…+HJ 23…), named only by [13], whose 62500 =
+// (22…K, 23…K), which neither the maker nor the tables of [11] name: [13] gives a tapered bore
+// only to 111200 and 111300 (table 6; its product tables print 111219 … 111322 and no 1115… or
+// 1116…), [11] gives 1500 = 2200 and 1600 = 2300 with their cylindrical bore alone, and [10]
+// names only the sleeve kits 11506 = 2207 K + H307 and 11609 = 2310 K + H2310, the bearing in
+// its ISO form only; 526 (NU 23…+HJ 23…), named only by [13], whose 62500 =
 // NJ 2200+HJ 2200 [11] gives as NU 2200+HJ 2200; the paired sets 2…, 3…, 4… (/DB, /DF, /DT),
 // named only by [13]; the other four-point contact series 11769, 1161, 11767, 1162, 1163, named
 // by none. [10] pairs 46201 with 7201 B, against 46202 = 7202 AC and [11][12]; 46201 (12 mm) is

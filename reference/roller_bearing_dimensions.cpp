@@ -1,21 +1,18 @@
-// Boundary dimensions of the roller bearing series, as the makers' catalogues print them.
-//
-// Every table is a dimension series of ISO 15 (radial bearings) or ISO 355 (metric tapered
-// roller bearings): the bearings of one series have the same boundary dimensions whatever
-// their type, so a cylindrical, a spherical and a ball bearing of series 23 share their rows.
+// Boundary dimensions of the roller bearing series that are their own type's: the metric tapered
+// roller bearings of ISO 355 and the needle roller bearings of ISO 1206, as the makers'
+// catalogues print them. The radial series of ISO 15, which the cylindrical and spherical roller
+// bearings share with the ball bearings, are in iso_dimension_series.cpp.
 // The rows are those that the makers' catalogues print for the series, and each table is checked
 // against a second, independent source at a small, a middle and a large bore. The sources:
 //   [EPK]    the general catalogue of the Russian maker EPK (2011), GOST designations beside the
 //            foreign ones, kept as repository ArtemFilin1990/Baza, file
 //            07_Бренды_и_каталоги/Бренды/каталоги/Генеральный_каталог_EPK.md.txt; its roller
-//            bearing tables print the series of every type (2000 … 92000, 3182000, 3000, 53000,
-//            3003000, 7000, 2007000, 27000 …) with the ISO designation of each bearing
+//            bearing tables print the series of every type (7000, 2007000, 27000, 4074000 …)
+//            with the ISO designation of each bearing
 //   [Timken] Timken, «Metric tapered roller bearings» (E0400-GB, 2015), the same repository,
 //            TIMKEN_METRIC_TAPERED_ROLLER_BEARINGS.md: d, D, T, B, C with the ISO 355 series
 //   [list]   a dealer's catalogue of several makers' bearings, GOST designations with sizes
 //            (repository Olegche1977/vinpidshypnik011023, src/constant_bearings.jsx)
-//   [MPZ]    the catalogue of the Minsk bearing plant (2012), GOST designations beside the ISO
-//            ones (repository ArtemFilin1990/Baza, Каталог подшипников MPZ.md)
 //   [Steyr]  the delivery programme of the Austrian maker STC-Steyr (2011): d, D, B (T for the
 //            tapered ones) and the ISO designation of its roller bearings (repository
 //            ArtemFilin1990/BearingsInfo, data/katalogi/Общий_каталог_подшипников_STC-STEYR.md)
@@ -28,11 +25,6 @@
 // A bore that no catalogue prints for its series has no row, however sure its plan value.
 // Where the sources disagree on a dimension, the dimension is left out (0), or the row when
 // it is D or the width, unless two makers print the same value against a third.
-//
-// The construction variants that keep these sizes come by the rules of boundary_dimensions.cpp:
-// 1135 and 1136 (tapered bore, [EPK] 113622 = 22322K, 113526 = 22226K, [MPZ] 113516 = 22216K) take
-// the rows of 35 and 36, and the sleeve forms 135 and 136 take the bearing of their sleeve
-// ([MPZ] 13520 = 22222K + H322, 13618 = 22320K + H2320; [EPK] 13620 = 22322K + H2322).
 
 #include "reference/dimension_tables.h"
 
@@ -40,298 +32,6 @@ namespace morx {
 namespace {
 
 // clang-format off
-
-// ISO 15 dimension series 10: the extra-light series 2100 and 32100 of ГОСТ 8328 (N10, NU10).
-// [EPK] 92109 45×75×16, 2124 = N1024 120×180×28, 42130 = NJ1030 150×225×35, 2132 = N1032,
-// 32134 = NU1034, 32136, 32138, 32140 = NU1040, 32144, 32152 = NU1052, 32160 = NU1060, and the
-// ball bearings of the series 106, 112, 113, 114, 110E5, 118 (6006 … 6018); 55, 80 and 110 from
-// [list] 111 = 6011 and 180111 = 6011 2RS, 116 = 6016, 122 = 6022. Checked against [list]:
-// 106 30×55×13, 114 70×110×20, 32134 А 170×260×42; and against [Steyr] NU1010 50×80×16,
-// NU1022 110×170×28, NU1038 190×290×46. 85, 95, 100, 105, 130 and 140 from [Steyr] alone:
-// NU1017, NU1019, NU1020, NU1021, NU1026, NU1028.
-constexpr BoundaryDimensions kSeries10[] = {
-    // d     D     B
-    { 30,   55,   13},
-    { 45,   75,   16},
-    { 50,   80,   16},
-    { 55,   90,   18},
-    { 60,   95,   18},
-    { 65,  100,   18},
-    { 70,  110,   20},
-    { 75,  115,   20},
-    { 80,  125,   22},
-    { 85,  130,   22},
-    { 90,  140,   24},
-    { 95,  145,   24},
-    {100,  150,   24},
-    {105,  160,   26},
-    {110,  170,   28},
-    {120,  180,   28},
-    {130,  200,   33},
-    {140,  210,   33},
-    {150,  225,   35},
-    {160,  240,   38},
-    {170,  260,   42},
-    {180,  280,   46},
-    {190,  290,   46},
-    {200,  310,   51},
-    {220,  340,   56},
-    {240,  360,   56},
-    {260,  400,   65},
-    {300,  460,   74},
-};
-
-// ISO 15 dimension series 02: the light series 2200, 12200, 32200, 42200 and 92200 of ГОСТ 8328
-// (N2, NF2, NU2, NJ2, NUP2). [EPK] 42204 … 42248 (45 and 95 from the ball bearings 209 and 219 of
-// the same series). Checked against [list]: 42204 20×47×14, 2208 = N208 40×80×18,
-// 42212 = NJ212 60×110×22, 2224 Л = N224 120×215×40; and against [Steyr] NU205 25×52×15,
-// NU220 100×180×34, 20240 200×360×58, 20248 240×440×72.
-constexpr BoundaryDimensions kSeries02[] = {
-    // d     D     B
-    { 20,   47,   14},
-    { 25,   52,   15},
-    { 30,   62,   16},
-    { 35,   72,   17},
-    { 40,   80,   18},
-    { 45,   85,   19},
-    { 50,   90,   20},
-    { 55,  100,   21},
-    { 60,  110,   22},
-    { 65,  120,   23},
-    { 70,  125,   24},
-    { 75,  130,   25},
-    { 80,  140,   26},
-    { 85,  150,   28},
-    { 90,  160,   30},
-    { 95,  170,   32},
-    {100,  180,   34},
-    {105,  190,   36},
-    {110,  200,   38},
-    {120,  215,   40},
-    {130,  230,   40},
-    {140,  250,   42},
-    {150,  270,   45},
-    {160,  290,   48},
-    {170,  310,   52},
-    {180,  320,   52},
-    {190,  340,   55},
-    {200,  360,   58},
-    {220,  400,   65},
-    {240,  440,   72},
-};
-
-// ISO 15 dimension series 22: the light wide series 2500 and 32500 of ГОСТ 8328 (N22, NU22) and
-// the spherical roller bearings 3500 and 53500 of ГОСТ 5721 (222). [EPK] 2505 = N2205,
-// 12507, 42512 = NJ2212, 32516 = NU2216 … 32544 = NU2244, 612515 and 612517 (SL1822 of the
-// same series), 53519 = 22219, 53522, 3524 … 3580 = 22280; 30, 40, 50 and 65 from [list]:
-// 1506 = 2206 and 180506 = 62206, 53508 = 22208 and 180508 = 62208, 1510 = 2210,
-// 3513 = 22213. Checked against [list]: 12507 = N2207 35×72×23, 53518 = 22218 90×160×40,
-// 3522 = 22222 110×200×53, 3526 = 22226 130×230×64; and against [Steyr] 22210 50×90×23,
-// 22244 220×400×108, 22256 280×500×130. 45, 55, 70, 170, 190, 240, 260 and 300 from [Steyr]
-// alone: 22209 and NU2209, 22211, 22214 and NU2214, 22234 and NU2234, 22238 and NU2238, 22248,
-// 22252, 22260.
-constexpr BoundaryDimensions kSeries22[] = {
-    // d     D     B
-    { 25,   52,   18},
-    { 30,   62,   20},
-    { 35,   72,   23},
-    { 40,   80,   23},
-    { 45,   85,   23},
-    { 50,   90,   23},
-    { 55,  100,   25},
-    { 60,  110,   28},
-    { 65,  120,   31},
-    { 70,  125,   31},
-    { 75,  130,   31},
-    { 80,  140,   33},
-    { 85,  150,   36},
-    { 90,  160,   40},
-    { 95,  170,   43},
-    {100,  180,   46},
-    {110,  200,   53},
-    {120,  215,   58},
-    {130,  230,   64},
-    {140,  250,   68},
-    {150,  270,   73},
-    {160,  290,   80},
-    {170,  310,   86},
-    {180,  320,   86},
-    {190,  340,   92},
-    {200,  360,   98},
-    {220,  400,  108},
-    {240,  440,  120},
-    {260,  480,  130},
-    {280,  500,  130},
-    {300,  540,  140},
-    {320,  580,  150},
-    {360,  650,  170},
-    {400,  720,  185},
-};
-
-// ISO 15 dimension series 03: the medium series 2300, 12300, 32300, 42300, 62300 and 92300 of
-// ГОСТ 8328 (N3, NF3, NU3, NJ3, NJ3 + HJ3, NUP3). [EPK] 102304 … 32340 = NU340 (30 from the
-// ball bearing 306). Checked against [list]: 2306 КМ = N306 30×72×19, 32309 = NU309 45×100×25,
-// 2317 = N317 85×180×41; and against [Steyr] NU306 30×72×19, NU334 170×360×72,
-// NU336 180×380×75.
-constexpr BoundaryDimensions kSeries03[] = {
-    // d     D     B
-    { 20,   52,   15},
-    { 25,   62,   17},
-    { 30,   72,   19},
-    { 35,   80,   21},
-    { 40,   90,   23},
-    { 45,  100,   25},
-    { 50,  110,   27},
-    { 55,  120,   29},
-    { 60,  130,   31},
-    { 65,  140,   33},
-    { 70,  150,   35},
-    { 75,  160,   37},
-    { 80,  170,   39},
-    { 85,  180,   41},
-    { 90,  190,   43},
-    { 95,  200,   45},
-    {100,  215,   47},
-    {110,  240,   50},
-    {120,  260,   55},
-    {130,  280,   58},
-    {140,  300,   62},
-    {150,  320,   65},
-    {160,  340,   68},
-    {170,  360,   72},
-    {180,  380,   75},
-    {200,  420,   80},
-};
-
-// ISO 15 dimension series 23: the medium wide series 2600 … 92600 of ГОСТ 8328 (N23 … NUP23,
-// 52600 and 62600 with their angle rings, [EPK] 52618 = NU2318 + HJ2318, 62612 = NJ2312 + HJ2312)
-// and the spherical roller bearings 3600 and 53600 of ГОСТ 5721 (223). [EPK] 32605 = NU2305 …
-// 32634 = NU2334, 53614 = 22314 … 3680 = 22380, and at 240 the bearing 22348 that 73644 puts on
-// its withdrawal sleeve; 45 from [list]: 53609 = 22309 and 180609 = 62309. Checked against
-// [list]: 32605 КМ 25×62×24, 3612 = 22312 60×130×46, 42616 = NJ2316 80×170×58,
-// 3618 = 22318 90×190×64; and against [Steyr] 22310 50×110×40, NU2334 170×360×120,
-// 22340 200×420×138. 30, 140, 190 and 260 from [Steyr] alone: NU2306, 22328 and NU2328,
-// 22338 and NU2338, 22352.
-constexpr BoundaryDimensions kSeries23[] = {
-    // d     D     B
-    { 25,   62,   24},
-    { 30,   72,   27},
-    { 35,   80,   31},
-    { 40,   90,   33},
-    { 45,  100,   36},
-    { 50,  110,   40},
-    { 55,  120,   43},
-    { 60,  130,   46},
-    { 65,  140,   48},
-    { 70,  150,   51},
-    { 75,  160,   55},
-    { 80,  170,   58},
-    { 85,  180,   60},
-    { 90,  190,   64},
-    { 95,  200,   67},
-    {100,  215,   73},
-    {110,  240,   80},
-    {120,  260,   86},
-    {130,  280,   93},
-    {140,  300,  102},
-    {150,  320,  108},
-    {160,  340,  114},
-    {170,  360,  120},
-    {180,  380,  126},
-    {190,  400,  132},
-    {200,  420,  138},
-    {220,  460,  145},
-    {240,  500,  155},
-    {260,  540,  165},
-    {280,  580,  175},
-    {400,  820,  243},
-};
-
-// ISO 15 dimension series 04: the heavy series 2400, 32400, 42400, 62400 and 92400 of ГОСТ 8328
-// (N4, NU4, NJ4, NJ4 + HJ4, NUP4). [EPK] 102407 = N407, 42409 … 42428 = NJ428, 102416 = N416;
-// 40 from [list]: 408 = 6408 and 50408 = 6408 N. Checked against [list]: 407 = 6407 35×100×25,
-// 411 = 6411 55×140×33, 42415 75×190×45; and against [Steyr] NU410 50×130×31,
-// NU424 120×310×72. 30 and 70 from [Steyr] alone: NU406, NU414.
-constexpr BoundaryDimensions kSeries04[] = {
-    // d     D     B
-    { 30,   90,   23},
-    { 35,  100,   25},
-    { 40,  110,   27},
-    { 45,  120,   29},
-    { 50,  130,   31},
-    { 55,  140,   33},
-    { 60,  150,   35},
-    { 65,  160,   37},
-    { 70,  180,   42},
-    { 75,  190,   45},
-    { 80,  200,   48},
-    { 85,  210,   52},
-    { 90,  225,   54},
-    { 95,  240,   55},
-    {100,  250,   58},
-    {105,  260,   60},
-    {110,  280,   65},
-    {120,  310,   72},
-    {130,  340,   78},
-    {140,  360,   82},
-};
-
-// ISO 15 dimension series 30: the double row cylindrical roller bearings 3182100 (tapered bore)
-// and 3282100 of ГОСТ 7634 (NN30 K, NN30) and the spherical roller bearings 3003100 and
-// 3113100 (tapered bore) of ГОСТ 5721 (230, 230 K). [EPK] 3182106 K … 3182164 K1 = NN3064 K,
-// 3282111 K = NN3011, 3282120 K … 3282156 K = NN3056; 3053132 = 23032 … 3003196 = 23096,
-// 31131/600; both product lines print the same rows where they meet (160 … 320); [MPZ]
-// 3113124 = 23024 K … 3113172 = 23072 K. Checked against [list]: 3182108 40×68×21,
-// 3182110 50×80×23, 3182120 = NN3020 K 100×150×37, 3182121 105×160×41; and against [Steyr]
-// 23024 120×180×46, 23048 240×360×92, 23096 480×700×165. 380, 420 and 500 from [Steyr] alone:
-// 23076, 23084, 230/500.
-constexpr BoundaryDimensions kSeries30[] = {
-    // d     D     B
-    { 30,   55,   19},
-    { 35,   62,   20},
-    { 40,   68,   21},
-    { 45,   75,   23},
-    { 50,   80,   23},
-    { 55,   90,   26},
-    { 60,   95,   26},
-    { 65,  100,   26},
-    { 70,  110,   30},
-    { 75,  115,   30},
-    { 80,  125,   34},
-    { 85,  130,   34},
-    { 90,  140,   37},
-    { 95,  145,   37},
-    {100,  150,   37},
-    {105,  160,   41},
-    {110,  170,   45},
-    {120,  180,   46},
-    {130,  200,   52},
-    {140,  210,   53},
-    {150,  225,   56},
-    {160,  240,   60},
-    {170,  260,   67},
-    {180,  280,   74},
-    {190,  290,   75},
-    {200,  310,   82},
-    {220,  340,   90},
-    {240,  360,   92},
-    {260,  400,  104},
-    {280,  420,  106},
-    {300,  460,  118},
-    {320,  480,  121},
-    {340,  520,  133},
-    {360,  540,  134},
-    {380,  560,  135},
-    {400,  600,  148},
-    {420,  620,  150},
-    {440,  650,  157},
-    {460,  680,  163},
-    {480,  700,  165},
-    {500,  720,  167},
-    {530,  780,  185},
-    {560,  820,  195},
-    {600,  870,  200},
-};
 
 // ISO 355 series 302: the light series 7200 of ГОСТ 333 (302). [EPK] 7204 A = 30204 …
 // 7221 A = 30221, 7234 A and [Timken] 30204 … 30234 print the same rows; 65, 80 and 110 … 160
@@ -599,13 +299,6 @@ constexpr BoundaryDimensions kNeedle48[] = {
 };
 
 constexpr DimensionSeries kRollerSeries[] = {
-    {"21 321",                         kSeries10},
-    {"22 122 322 422 922",             kSeries02},
-    {"25 325 35",                      kSeries22},
-    {"23 123 323 423 623 923",         kSeries03},
-    {"26 126 326 426 526 626 926 36",  kSeries23},
-    {"24 324 424 624 924",             kSeries04},
-    {"31821 32821 30031 31131",        kSeries30},
     {"72",                             kSeries302},
     {"75",                             kSeries322},
     {"73",                             kSeries303},

@@ -227,7 +227,8 @@ void RtfDocumentBuilder::AppendPicture(const RtfPicture& picture, const RtfCharS
 
 QString RtfDocumentBuilder::PictureName(const RtfPicture& picture, QSizeF size) {
     if (picture.Showable()) {
-        const QImage image = DecodePicture(picture, size, kMostPictureBytes - pictureBytes_);
+        const QImage image =
+            DecodePicture(picture, size, kMostPictureBytes - pictureBytes_, decodingBytesLeft_);
         if (!image.isNull()) {
             pictureBytes_ += image.sizeInBytes();
             const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_);
@@ -457,6 +458,9 @@ void RtfDocumentBuilder::EndRow(const RtfParagraphState& paragraph, const RtfCha
     if (!rowOpen_) return;
     Flush();
     if (cellOpened_ && !paragraphPending_) EndBlocks(paragraph, mark);
+    // The table makes every cell the row defines, also those its text never reached.
+    const qsizetype reached = cellOpened_ || cell_ + 1 == row_.cells.size() ? cell_ + 1 : cell_;
+    if (planner_) planner_->AddEmptyCells(std::max<qsizetype>(row_.cells.size() - reached, 0));
     rowOpen_ = false;
     cellOpened_ = false;
     suppressed_ = false;

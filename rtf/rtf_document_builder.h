@@ -119,6 +119,8 @@ private:
     // past it, and for what cannot be decoded, a grey frame of the picture's size shows.
     int pictures_ = 0;
     qsizetype pictureBytes_ = 0;
+    // What the decoders may still allocate, one picture after another (see DecodePicture).
+    qsizetype decodingBytesLeft_ = kMostDecodingBytes;
     QHash<quint64, QString> frames_;  // by width and height
 
     QString run_;

@@ -56,6 +56,8 @@ void RtfPartPlanner::EndParagraph(const RtfParagraphState& paragraph, int markHa
     paragraph_.clear();
 }
 
+void RtfPartPlanner::AddEmptyCells(qsizetype cells) { partBlocks_ += cells * kCellBlocks; }
+
 void RtfPartPlanner::Place(double height, const RtfBlockMeasure& block, qsizetype weight) {
     const bool full =
         partBlocks_ > 0 &&

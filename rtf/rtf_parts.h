@@ -80,6 +80,10 @@ public:
     // paragraph in a table cell gives the width of the cell's text (else -1). The cells of a
     // row stand side by side, so adding their heights overestimates the row, as a bound may.
     void EndParagraph(const RtfParagraphState& paragraph, int markHalfPoints, double cellWidthPixels = -1);
+    // Cells that a table row has without any text of the reader's in them: a row defines
+    // its cells before its text, and the table makes them all, so each costs the layout as
+    // a cell with text does, and counts so in the part that holds the row.
+    void AddEmptyCells(qsizetype cells);
     // The first block of every part, in order; the first part begins at block 0.
     const QList<qsizetype>& PartStarts() const { return starts_; }
 

@@ -5,6 +5,7 @@
 #include <QtEndian>
 #include <algorithm>
 
+#include "rtf/picture_header.h"
 #include "rtf/rtf_units.h"
 
 namespace morx {
@@ -55,11 +56,8 @@ QSizeF NaturalSize(const RtfPicture& picture) {
     if (picture.kind == RtfPictureKind::Metafile) {
         return QSizeF(picture.width * 96.0 / 2540.0, picture.height * 96.0 / 2540.0);
     }
-    if (const char* format = FormatName(picture.kind)) {
-        QByteArray data = FileData(picture);
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        const QSize size = QImageReader(&buffer, format).size();
+    if (picture.Showable()) {
+        const QSize size = ReadPictureHeader(FileData(picture)).size;
         if (size.isValid()) return size;
     }
     return QSizeF(picture.width, picture.height);
@@ -80,10 +78,18 @@ QSizeF PictureDisplaySize(const RtfPicture& picture) {
                   clamp(size.height() * std::clamp(picture.scaleY, 1, 1000) / 100.0));
 }
 
-QImage DecodePicture(const RtfPicture& picture, QSizeF display, qsizetype mostBytes) {
+QImage DecodePicture(const RtfPicture& picture, QSizeF display, qsizetype mostBytes,
+                     qsizetype& decodingBytesLeft) {
     const char* format = FormatName(picture.kind);
     if (!format) return {};
     QByteArray data = FileData(picture);
+    // What the decoder would allocate and how long it would run are known from the header:
+    // a picture past either budget is refused before the decoder sees it.
+    const PictureHeader header = ReadPictureHeader(data);
+    if (!header.size.isValid() || header.scans > kMostJpegScans || header.decoderBytes > mostBytes ||
+        header.decoderBytes > decodingBytesLeft)
+        return {};
+    decodingBytesLeft -= header.decoderBytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);

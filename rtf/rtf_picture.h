@@ -37,13 +37,23 @@ struct RtfPicture {
     }
 };
 
+// What the decoders of one document's pictures may allocate in all, one after another: four
+// times the budget of the decoded pictures, so that a document of many pictures far larger
+// than they are shown reads in about a second.
+inline constexpr qsizetype kMostDecodingBytes = qsizetype{1} << 30;
+
 // The size the picture is shown at, in pixels at 96 per inch: its goal size, else its own
 // size, scaled; at least a pixel and at most 22 inches each way. Empty when the picture
 // gives no size at all.
 QSizeF PictureDisplaySize(const RtfPicture& picture);
 
 // The picture as an image of at most twice its shown size and `mostBytes` bytes; a null
-// image when it cannot be decoded within them.
-QImage DecodePicture(const RtfPicture& picture, QSizeF display, qsizetype mostBytes);
+// image when it cannot be decoded within them. Its header says first what the decoder would
+// allocate (rtf/picture_header.h): a picture that the decoder would need more than
+// `mostBytes` or than `decodingBytesLeft` for, or a JPEG of more scans than a real picture
+// has, is not decoded at all. What a decoded picture needed is taken off decodingBytesLeft,
+// which thus bounds the decoders' work over a whole document.
+QImage DecodePicture(const RtfPicture& picture, QSizeF display, qsizetype mostBytes,
+                     qsizetype& decodingBytesLeft);
 
 }  // namespace morx

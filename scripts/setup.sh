@@ -16,7 +16,7 @@ MORX_PACKAGES=(
 # The Windows build and its checks under Wine (scripts/build-windows, scripts/test --windows).
 MORX_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix dpkg-dev ninja-build googletest fontconfig
-  wine wine64 fonts-wine nsis icoutils python3
+  wine wine64 fonts-wine nsis wixl msitools icoutils python3
 )
 
 # Prints which of the given packages are not installed.

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 
 #include "files/file_save.h"
@@ -48,6 +47,9 @@ void WriteRecord(const QString& path, const SettingsRecord& record) {
                       InPlaceFallback::whereFolderIsReadOnly);
     } catch (const SaveTargetRefused& refused) {
         FailSave(NotARegularFileText(path, refused.kind));
+    } catch (const LinkRefused& refused) {
+        FailSave(QStringLiteral("«%1» — ссылка другого пользователя в общей папке, по ней программа не пишет")
+                     .arg(QDir::toNativeSeparators(refused.file)));
     } catch (const FileSaveError& error) {
         const QString cause =
             error.errorNumber ? SystemErrorText(error.errorNumber) : QString::fromStdString(error.what());
@@ -61,7 +63,7 @@ QString SettingsFilePath() { return QCoreApplication::applicationDirPath() + QSt
 
 void LoadSettings(MainState& state, const QString& path) {
     SettingsRecord record;
-    if (QFile::exists(path)) {
+    if (!NothingAtPath(path)) {
         record = ReadRecord(path);
     } else {
         record = DefaultSettingsRecord();

@@ -269,8 +269,11 @@ private:
     }
 
     // Labelled steps of d: the smallest of 5, 10, 20, 25, 50, 100 ... whose labels do not touch.
+    // The label's width is taken from the face's design, not from the metrics of the font the
+    // system rasterises, so that every system chooses the same steps: three digits of the
+    // chart's face at 7.5 pt (0.64 em each: 3 × 0.64 × 7.5 pt = 5.1 mm) and a gap of 2.5 mm.
     double XStep() const {
-        const double labelWidth = Metrics(Font(7.5)).horizontalAdvance("000") + Mm(2.5);
+        const double labelWidth = Mm(5.1 + 2.5);
         for (double step : {5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0}) {
             if (X(xMin_ + step) - X(xMin_) >= labelWidth) return step;
         }

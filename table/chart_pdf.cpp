@@ -83,8 +83,17 @@ void WriteChartPdf(const TableOptions& options) {
         throw ChartError("--chart: will not write " + Quoted(path) + ": it is " + Described(refused.kind) +
                              ", not a regular file",
                          2);
+    } catch (const LinkRefused& refused) {
+        throw ChartError("--chart: will not write " + Quoted(path) + ": " +
+                             Quoted(refused.file.toStdString()) +
+                             " is another user's link in a shared folder with the sticky bit",
+                         1);
     } catch (const FileSaveError& error) {
-        throw ChartError("--chart: cannot write " + Quoted(path) + ": " + error.what(), 1);
+        // The file in the way, when it is not the chart itself: a temporary file of another save.
+        const std::string file = error.file.toStdString();
+        const std::string inTheWay =
+            file == ShownName(NativeNameOfArgument(path)).toStdString() ? "" : Quoted(file) + ": ";
+        throw ChartError("--chart: cannot write " + Quoted(path) + ": " + inTheWay + error.what(), 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "console_text.h"
 #include "files/process_start.h"
 
 #ifdef _WIN32
@@ -46,7 +47,11 @@ int WriteToStandardOutput(const char* data, std::size_t size) {
     return 0;
 }
 
-CheckedStandardOutput::CheckedStandardOutput() : buffer_(kBufferSize) {
+CheckedStandardOutput::CheckedStandardOutput(OutputEncoding encoding)
+    : buffer_(kBufferSize),
+      encoding_(encoding),
+      console_(IsWindowsConsole(1)),
+      lead_(EncodingLead(encoding)) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     previous_ = std::cout.rdbuf(this);
 }
@@ -62,23 +67,42 @@ int CheckedStandardOutput::Finish() {
     return error_;
 }
 
-bool CheckedStandardOutput::Drain() {
-    const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+bool CheckedStandardOutput::Drain(bool whole) {
+    const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    // Bytes go out as they are; anything else converts characters, which must be whole.
+    const bool asBytes =
+        !console_ && encoding_ != OutputEncoding::Cp1251 && encoding_ != OutputEncoding::Cp866;
+    const std::size_t ready = whole && !asBytes ? WholeCharacters(pending) : pending.size();
     // After a failure nothing more is written: the output is incomplete anyway.
-    if (error_ == 0 && pending > 0) error_ = WriteToStandardOutput(buffer_.data(), pending);
+    if (error_ == 0 && ready > 0) error_ = WriteText(pending.substr(0, ready));
+    const std::size_t rest = pending.size() - ready;
+    std::memmove(buffer_.data(), buffer_.data() + ready, rest);
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    pbump(static_cast<int>(rest));
     return error_ == 0;
 }
 
+int CheckedStandardOutput::WriteText(std::string_view utf8) {
+    if (console_) return WriteToConsole(1, utf8);
+    if (!lead_.empty()) {
+        if (const int error = WriteToStandardOutput(lead_.data(), lead_.size())) return error;
+        lead_ = {};
+    }
+    if (encoding_ == OutputEncoding::Utf8 || encoding_ == OutputEncoding::Utf8Bom)
+        return WriteToStandardOutput(utf8.data(), utf8.size());
+    const std::string bytes = Encoded(utf8, encoding_);
+    return WriteToStandardOutput(bytes.data(), bytes.size());
+}
+
 CheckedStandardOutput::int_type CheckedStandardOutput::overflow(int_type c) {
-    if (!Drain()) return traits_type::eof();
+    if (!Drain(true)) return traits_type::eof();
     if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
     return traits_type::not_eof(c);
 }
 
 std::streamsize CheckedStandardOutput::xsputn(const char* data, std::streamsize size) {
     for (std::streamsize left = size; left > 0;) {
-        if (pptr() == epptr() && !Drain()) return size - left;
+        if (pptr() == epptr() && !Drain(true)) return size - left;
         const std::streamsize room = std::min<std::streamsize>(left, epptr() - pptr());
         std::memcpy(pptr(), data, static_cast<std::size_t>(room));
         pbump(static_cast<int>(room));
@@ -88,7 +112,7 @@ std::streamsize CheckedStandardOutput::xsputn(const char* data, std::streamsize 
     return size;
 }
 
-int CheckedStandardOutput::sync() { return Drain() ? 0 : -1; }
+int CheckedStandardOutput::sync() { return Drain(true) ? 0 : -1; }
 
 int OutputExitCode(int error, const std::string& what) {
     if (error == 0) return 0;

@@ -7,7 +7,10 @@
 #include <iosfwd>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "output_encoding.h"
 
 namespace morx::table {
 
@@ -16,10 +19,11 @@ namespace morx::table {
 int WriteToStandardOutput(const char* data, std::size_t size);
 
 // Standard output through a buffer that keeps the errno of its first failed write. While it
-// lives, std::cout writes through it.
+// lives, std::cout writes through it: its UTF-8 text goes out in `encoding`, or to a Windows
+// console as characters.
 class CheckedStandardOutput : private std::streambuf {
 public:
-    CheckedStandardOutput();
+    explicit CheckedStandardOutput(OutputEncoding encoding = OutputEncoding::Utf8);
     ~CheckedStandardOutput() override;
     CheckedStandardOutput(const CheckedStandardOutput&) = delete;
     CheckedStandardOutput& operator=(const CheckedStandardOutput&) = delete;
@@ -31,9 +35,14 @@ private:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* data, std::streamsize size) override;
     int sync() override;
-    bool Drain();
+    // Writes what is buffered; with `whole`, a character cut at the end waits for its rest.
+    bool Drain(bool whole = false);
+    int WriteText(std::string_view utf8);
 
     std::vector<char> buffer_;
+    OutputEncoding encoding_;
+    bool console_;
+    std::string_view lead_;  // written before the first text
     int error_ = 0;
     std::streambuf* previous_;
 };

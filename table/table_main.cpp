@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const auto options = ReadCommandLine(argc, argv);
     if (!options) return 2;
-    CheckedStandardOutput output;
+    CheckedStandardOutput output(options->encoding);
     if (options->findText) {
         // As grep: 0 when something matched, 1 when nothing did, 2 for trouble.
         const auto matches = options->prefix ? morx::SearchDesignations(*options->findText).matches

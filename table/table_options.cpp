@@ -9,6 +9,7 @@
 #include "calc/entry_parser.h"
 #include "calc/fixed_format.h"
 #include "calc/main_state.h"
+#include "console_text.h"
 #include "reference/marking_reader.h"
 #include "reference/measured_size.h"
 #include "utf8_command_line.h"
@@ -36,6 +37,13 @@ void CheckFindQuery(const std::string& text) {
                          " reads as no GOST or ISO marking and no size d×D×B (at most " +
                          std::to_string(kMaxMarkingLength) + " characters)");
     }
+}
+
+OutputEncoding ReadEncoding(const std::string& name) {
+    const auto encoding = OutputEncodingNamed(name);
+    if (!encoding)
+        throw UsageError("--encoding: " + Quoted(name) + " is none of utf-8, utf-8-bom, cp1251, cp866");
+    return *encoding;
 }
 
 std::int32_t ReadNode(const std::string& text) {
@@ -78,7 +86,7 @@ std::vector<Real6> ReadSeries(const std::string& list, const std::string& separa
 
 TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::string& localeSeparator) {
     TableOptions options;
-    std::optional<std::string> nodeText, seriesText, separator, hintsText;
+    std::optional<std::string> nodeText, seriesText, separator, hintsText, encodingName;
     auto once = [](auto& slot, const std::string& name) {
         if (slot) throw UsageError(name + ": given twice");
     };
@@ -122,10 +130,13 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         } else if (arg == "--prefix") {
             if (options.prefix) throw UsageError("--prefix: given twice");
             options.prefix = true;
+        } else if (arg == "--encoding") {
+            value(encodingName);
         } else {
             throw UsageError(Quoted(arg) + ": unknown argument (see --help)");
         }
     }
+    if (encodingName) options.encoding = ReadEncoding(*encodingName);
     if (options.help || options.version) return options;
     if (options.prefix && !options.findText) throw UsageError("--prefix: only with --find");
     if (options.formula && !options.values)
@@ -133,7 +144,8 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
     if (options.findText) {
         const bool others = options.all || options.designations || nodeText || seriesText || hintsText ||
                             options.diameterText || options.chartFile || options.values;
-        if (others) throw UsageError("--find: can only be combined with --prefix and --separator");
+        if (others)
+            throw UsageError("--find: can only be combined with --prefix, --separator and --encoding");
     }
 
     options.separator = separator.value_or(localeSeparator);
@@ -169,6 +181,7 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
     }
     if (options.chartFile) {
         if (options.chartFile->empty()) throw UsageError("--chart: the file name is empty");
+        if (encodingName) throw UsageError("--encoding: the chart is a PDF and has no text encoding");
         if (options.diameterText) throw UsageError("--chart: draws every diameter of a series, without --d");
         if (options.designations)
             throw UsageError("--chart: shows the designations anyway, without --designations");
@@ -176,10 +189,10 @@ TableOptions ParseTableOptions(const std::vector<std::string>& args, const std::
         if (options.node && IsCategoryNode(*options.node))
             throw UsageError("--node: " + *nodeText + " is a category node and has no chart");
     }
+    if (options.diameterText && !options.node) throw UsageError("--d: needs --node N");
     if (!options.all && !options.node)
         throw UsageError("nothing to print: give --all, --node N or --hints D");
     if (options.diameterText) {
-        if (!options.node) throw UsageError("--d: needs --node N");
         if (options.diameterText->find_first_of("\t\r\n") != std::string::npos) {
             throw UsageError("--d: a tab or line break cannot stand in a table cell");
         }
@@ -201,6 +214,7 @@ std::string Usage() {
        morx-table --values (--all | --node N) [--series "LIST"] [--separator C] [--formula]
        morx-table --hints D
        morx-table --find TEXT [--prefix] [--separator C]
+       (each form but --chart also takes [--encoding E])
        morx-table --help | --version
 
 Prints, as tab-separated columns with a header line, the result line of the Result command
@@ -266,6 +280,13 @@ in steps of 5 mm.
                      marking and no size
   --prefix           with --find: after the readings, the designations that only begin with
                      TEXT, read_as "prefix" and set_aside empty; they count as found
+  --encoding E       the encoding of the text printed: utf-8 (the default: for files, pipes to
+                     modern tools and Linux terminals), utf-8-bom (a file that Excel opens
+                     directly), cp1251 (the ANSI code page of a Russian Windows: older editors
+                     and spreadsheets), cp866 (the console code page of a Russian Windows:
+                     "| more", "| findstr" and "> file" read in cmd). Where the code page
+                     lacks a character, "×" prints as "x", "−" as "-", any other as "?". A
+                     Windows console itself always gets the characters, whatever E
   --help             prints this text
   --version          prints the program's version
 
@@ -284,7 +305,7 @@ std::string LocaleSeparator() {
 }
 
 std::optional<TableOptions> ReadCommandLine(int argc, char** argv) {
-    UseUtf8Console();
+    WriteErrorsAsCharacters();
     try {
         return ParseTableOptions(Utf8Arguments(argc, argv), LocaleSeparator());
     } catch (const UsageError& error) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/real6.h"
+#include "output_encoding.h"
 
 namespace morx::table {
 
@@ -26,6 +27,7 @@ struct TableOptions {
     std::optional<std::string> chartFile;       // --chart: the wall chart as PDF instead of the table
     std::optional<std::string> findText;        // --find: the designations that match, instead of the table
     bool prefix = false;  // --prefix: with --find, the rows that only begin with TEXT too
+    OutputEncoding encoding = OutputEncoding::Utf8;  // --encoding: of the text on standard output
 };
 
 // A bad command line; the text names the argument.

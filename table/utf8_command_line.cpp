@@ -5,8 +5,6 @@
 #include <windows.h>
 #include <shellapi.h>
 // clang-format on
-
-#include <cstdlib>
 #endif
 
 namespace morx::table {
@@ -23,10 +21,6 @@ std::string Utf8(const wchar_t* text) {
     return out;
 }
 
-UINT consoleCodePage = 0;
-
-void RestoreConsoleCodePage() { SetConsoleOutputCP(consoleCodePage); }
-
 }  // namespace
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
@@ -39,20 +33,11 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return arguments;
 }
 
-void UseUtf8Console() {
-    if (consoleCodePage != 0) return;
-    consoleCodePage = GetConsoleOutputCP();
-    if (consoleCodePage == 0 || consoleCodePage == CP_UTF8) return;  // no console, or already
-    if (SetConsoleOutputCP(CP_UTF8)) std::atexit(RestoreConsoleCodePage);
-}
-
 #else
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
-
-void UseUtf8Console() {}
 
 #endif
 

@@ -5,7 +5,8 @@
 #     (${XDG_CACHE_HOME:-~/.cache}/morx/qt-<version>-mingw64-<key>), and reuses it;
 #   - builds the program and its tests in build-windows/build with mingw-w64-x86_64.cmake;
 #   - lays out the portable folder build-windows/morx/ and zips it, and builds the per-user
-#     installer: build-windows/morx-<version>-windows-x64.zip and morx-<version>-setup.exe.
+#     installer and the MSI package: build-windows/morx-<version>-windows-x64.zip,
+#     morx-<version>-setup.exe and morx-<version>-windows-x64.msi.
 # MORX_JOBS sets the parallel jobs (default: the number of processors); MORX_LINUX_TABLE names a
 # Linux morx-table for the tests to compare the Windows one with (scripts/test --windows sets it).
 # Run from the top of the source tree.

@@ -12,7 +12,9 @@ Target amd64-unicode
 !define PUBLISHER "команда проекта МОРКС"  ; as the About box names it
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\morx"
 
-Name "${PRODUCT}"
+; The standard Russian pages put the name into their sentences ("Выберите папку для установки
+; ..."), where a title in quotes reads right: the second form is the one those sentences use.
+Name "${PRODUCT}" "«${PRODUCT}»"
 Caption "${PRODUCT} ${VERSION}: установка"
 UninstallCaption "${PRODUCT}: удаление"
 OutFile "${OUTFILE}"

@@ -1,6 +1,7 @@
 # Script mode (see portable_folder.cmake): BUILD_DIR, OUT_DIR, VERSION, STRIP, MAKENSIS,
-# INSTALLER, ICON. Writes OUT_DIR/morx/, OUT_DIR/morx-VERSION-windows-x64.zip and
-# OUT_DIR/morx-VERSION-setup.exe.
+# INSTALLER, ICON, WIXL, MSIBUILD, MSI_SOURCE. Writes OUT_DIR/morx/,
+# OUT_DIR/morx-VERSION-windows-x64.zip, OUT_DIR/morx-VERSION-setup.exe and
+# OUT_DIR/morx-VERSION-windows-x64.msi.
 
 set(folder ${OUT_DIR}/morx)
 file(REMOVE_RECURSE ${folder})
@@ -66,6 +67,12 @@ execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -NOCD
                         -DVERSION=${VERSION} -DOUTFILE=${setup} -DICON=${ICON} -DFILES=${lists} -DSIZE_KB=${size_kb}
                         ${INSTALLER}
                 COMMAND_ERROR_IS_FATAL ANY)
+set(FOLDER ${folder})
+set(MSI ${OUT_DIR}/morx-${VERSION}-windows-x64.msi)
+set(WORK_DIR ${BUILD_DIR}/msi)
+include(${CMAKE_CURRENT_LIST_DIR}/msi_package.cmake)
+
 message(STATUS "Portable folder: ${folder}")
 message(STATUS "Zip: ${zip}")
 message(STATUS "Installer: ${setup}")
+message(STATUS "MSI package: ${MSI}")

@@ -2,7 +2,7 @@
 # libraries and the plugins they load, Qt's Russian translation and the MinGW runtime, so that
 # it runs from wherever it is unpacked and keeps MORX.CFG beside morx.exe. The target
 # morx-windows-package lays the folder out in MORX_PACKAGE_DIR/morx, zips it and builds the
-# per-user installer from it.
+# per-user installer and the MSI package from it.
 
 include(${CMAKE_CURRENT_LIST_DIR}/program_resources.cmake)
 
@@ -26,12 +26,16 @@ install(FILES /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/t
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION fonts RENAME DejaVu-LICENSE.txt)
 
 find_program(MORX_MAKENSIS makensis REQUIRED)
+find_program(MORX_WIXL wixl REQUIRED)
+find_program(MORX_MSIBUILD msibuild REQUIRED)
 add_custom_target(morx-windows-package
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DOUT_DIR=${MORX_PACKAGE_DIR}
           -DVERSION=${PROJECT_VERSION} -DSTRIP=${CMAKE_STRIP} -DMAKENSIS=${MORX_MAKENSIS}
           -DINSTALLER=${CMAKE_CURRENT_LIST_DIR}/installer.nsi
+          -DWIXL=${MORX_WIXL} -DMSIBUILD=${MORX_MSIBUILD}
+          -DMSI_SOURCE=${CMAKE_CURRENT_LIST_DIR}/installer.wxs
           -DICON=${CMAKE_SOURCE_DIR}/resources/images/program-windows.ico
           -P ${CMAKE_CURRENT_LIST_DIR}/package_script.cmake
   DEPENDS morx morx-table morx-table-chart
-  COMMENT "Laying out the portable folder, the zip and the installer"
+  COMMENT "Laying out the portable folder, the zip, the installer and the MSI package"
   VERBATIM)

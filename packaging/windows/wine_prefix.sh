@@ -1,11 +1,12 @@
 # A Wine prefix for the Windows build, made once: 64-bit, without the Mono and Gecko installers,
 # reporting Windows 10, and with the fonts a Windows PC has for the layouts' faces ("MS Sans
 # Serif", Tahoma, the dialog fonts): Wine's own, from Debian's fonts-wine, copied into
-# C:\windows\Fonts. Without them Wine and Qt would fall back to whatever the host has, and the
-# windows would be tried in faces no user sees. MORX_WINE_DPI (default 96) is the resolution
-# the prefix's desktop reports, as a user sets it in the display settings; a prefix keeps the
-# one it was made with. One prefix serves one kind of display: its wineserver keeps the
-# display it first met, so headless and X runs use prefixes of their own.
+# C:\windows\Fonts and smoothed as Windows smooths them (ClearType). Without them Wine and Qt
+# would fall back to whatever the host has, and the windows would be tried in faces no user sees.
+# MORX_WINE_DPI (default 96) is the resolution the prefix's desktop reports, as a user sets it
+# in the display settings; a prefix keeps the one it was made with. One prefix serves one kind
+# of display: its wineserver keeps the display it first met, so headless and X runs use
+# prefixes of their own.
 # Needs WINEPREFIX set (an absolute path).
 
 morx_windows_fonts=/usr/share/wine/fonts
@@ -20,7 +21,7 @@ morx_wine_prefix_ready() {
   # Several tests start at once; the first one makes the prefix, the others wait for it.
   (
     flock 9
-    local made="Windows 10, Wine's fonts, $dpi dpi"
+    local made="Windows 10, Wine's fonts, ClearType, $dpi dpi"
     if [ "$(cat "$WINEPREFIX/.morx-ready" 2>/dev/null)" != "$made" ]; then
       rm -rf "$WINEPREFIX"
       wineboot --init >/dev/null 2>&1
@@ -30,6 +31,13 @@ morx_wine_prefix_ready() {
       for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
         wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
       done
+      # Windows 10 and 11 smooth the fonts' edges (ClearType, subpixels in RGB order); without
+      # it Wine draws the outline faces unsmoothed, and at 96 dpi some glyphs lose strokes.
+      local desktop='HKCU\Control Panel\Desktop'
+      wine reg add "$desktop" /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null 2>&1
+      wine reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
+      wine reg add "$desktop" /v FontSmoothingGamma /t REG_DWORD /d 1400 /f >/dev/null 2>&1
+      wine reg add "$desktop" /v FontSmoothingOrientation /t REG_DWORD /d 1 /f >/dev/null 2>&1
       wineserver -w
       echo "$made" >"$WINEPREFIX/.morx-ready"
     fi

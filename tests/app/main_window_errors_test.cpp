@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -236,8 +235,8 @@ void MainWindowErrorsTest::saveBeyondTheFileSizeLimitIsShownAndKeepsTheFile() {
     setrlimit(RLIMIT_FSIZE, &saved);
 
     QVERIFY(seen.shown);
-    QCOMPARE(seen.text, QString::fromUtf8("Настройки не сохранены: «%1»: %2.")
-                            .arg(QDir::toNativeSeparators(settings.fileName()), std::strerror(EFBIG)));
+    QCOMPARE(seen.text, QString::fromUtf8("Настройки не сохранены: «%1»: Файл слишком велик.")
+                            .arg(QDir::toNativeSeparators(settings.fileName())));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), previous);

@@ -42,22 +42,36 @@ class NoDesktopTest : public QObject {
 private slots:
     void programSaysItNeedsADesktop_data() {
         QTest::addColumn<QString>("display");  // empty: not set at all
-        QTest::addColumn<QString>("named");    // what the line names
-        QTest::newRow("no display named") << QString() << QStringLiteral("DISPLAY");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");  // what the line names
+        QTest::newRow("no display named") << QString() << QStringList() << QStringLiteral("DISPLAY");
         // A display number no server listens on.
         QTest::newRow("a display that cannot be opened")
-            << QStringLiteral(":4093") << QString::fromUtf8("«:4093»");
+            << QStringLiteral(":4093") << QStringList() << QString::fromUtf8("«:4093»");
+        // The program takes nothing from its command line, and the toolkit sees none of it:
+        // its own -platform option drew the windows offscreen, where nobody saw them, or
+        // opened a VNC server on the network.
+        for (const char* platform : {"offscreen", "vnc"}) {
+            QTest::addRow("-platform %s on the command line", platform)
+                << QString() << QStringList{QStringLiteral("-platform"), QString::fromLatin1(platform)}
+                << QStringLiteral("DISPLAY");
+        }
+        QTest::newRow("-stylesheet /dev/zero on the command line")
+            << QStringLiteral(":4093")
+            << QStringList{QStringLiteral("-stylesheet"), QStringLiteral("/dev/zero")}
+            << QString::fromUtf8("«:4093»");
     }
 
     void programSaysItNeedsADesktop() {
         QFETCH(QString, display);
+        QFETCH(QStringList, arguments);
         QFETCH(QString, named);
         QTemporaryDir dir;  // a copy of its own, so that a settings file it wrote would show
         const QString program = dir.filePath(QStringLiteral("morx"));
         QVERIFY(QFile::copy(QStringLiteral(MORX_PROGRAM), program));
         QProcessEnvironment environment = WithoutDesktop();
         if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
-        const Run run = RunProgram(program, {}, environment);
+        const Run run = RunProgram(program, arguments, environment);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);  // one line, and nothing of the toolkit's

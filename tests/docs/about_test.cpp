@@ -46,6 +46,7 @@ private slots:
     void linkPressAndRelease_data();
     void linkPressAndRelease();
     void linkCopyMenu();
+    void overlongLinkShowsAnErrorAndOpensNothing();
     void aboutLayout();
     void aboutLinks();
     void linkThatCannotOpenNamesItsAddress();
@@ -153,6 +154,22 @@ void TestAbout::linkCopyMenu() {
     QCOMPARE(items, QStringList{QString::fromUtf8("Копировать")});
     // The bare address, not the mailto: target.
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("info@morx.example"));
+}
+
+// A link of any length was handed to the desktop, which cut it where it would; now the label
+// says why it opens nothing.
+void TestAbout::overlongLinkShowsAnErrorAndOpensNothing() {
+    TLLabel label;
+    QList<Opening> openings;
+    RecordOpenings(label, openings);
+    label.setText(QStringLiteral("site"));
+    label.setURL(QStringLiteral("https://bearings.example/") + QString(2000, QLatin1Char('a')));
+    QStringList shown;
+    label.setErrorBox([&shown](const QString& text) { shown << text; });
+    label.show();
+    label.Click();
+    QCOMPARE(openings.size(), 0);
+    QCOMPARE(shown, QStringList{QString::fromUtf8("Ссылка не открыта: она длиннее 2000 знаков")});
 }
 
 void TestAbout::aboutLayout() {

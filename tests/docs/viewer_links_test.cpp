@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "docs/tform4.h"
 #include "tests/support/window_test_main.h"
@@ -53,6 +54,8 @@ private slots:
     void clickOpensWebAndMailLinksOnly_data();
     void clickOpensWebAndMailLinksOnly();
     void dragAcrossALinkSelectsAndOpensNothing();
+    void overlongLinkIsRefusedWithAMessage();
+    void linkTheDesktopCannotOpenIsNamed();
     void printsTablesAndPictures();
 
 private:
@@ -61,18 +64,26 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<TForm4> viewer_;
     QList<QUrl> opened_;
+    bool opens_ = true;   // what the desktop answers: a browser or mail program took the link
+    QStringList errors_;  // what the viewer's error box showed; each test takes what it expects
 };
 
 void TestViewerLinks::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    viewer_ = std::make_unique<TForm4>([](const QString& text) { QFAIL(qPrintable(text)); });
+    viewer_ = std::make_unique<TForm4>([this](const QString& text) { errors_.append(text); });
     viewer_->documentDir = dir_->path();
     opened_.clear();
-    viewer_->setOpener([this](const QUrl& url) { opened_.append(url); });
+    opens_ = true;
+    errors_.clear();
+    viewer_->setOpener([this](const QUrl& url) {
+        opened_.append(url);
+        return opens_;
+    });
 }
 
 void TestViewerLinks::cleanup() {
+    QCOMPARE(errors_, QStringList{});
     viewer_.reset();
     dir_.reset();
 }
@@ -94,6 +105,10 @@ void TestViewerLinks::clickOpensWebAndMailLinksOnly_data() {
     QTest::newRow("http") << QByteArray("http://bearings.example/") << "http://bearings.example/";
     QTest::newRow("mailto") << QByteArray("mailto:author@bearings.example")
                             << "mailto:author@bearings.example";
+    // A mail link filled the new message with whatever it named, a file to attach included.
+    QTest::newRow("mailto with a file to attach")
+        << QByteArray("mailto:author@bearings.example?subject=Hi&attach=%2Fetc%2Fpasswd")
+        << "mailto:author@bearings.example?subject=Hi";
     QTest::newRow("a local file") << QByteArray("file:///bin/sh") << QString();
     QTest::newRow("a program") << QByteArray("calc.exe") << QString();
 }
@@ -114,6 +129,32 @@ void TestViewerLinks::clickOpensWebAndMailLinksOnly() {
     QCOMPARE(opened_.size(), opened.isEmpty() ? 0 : 1);
     QTest::mouseMove(area, PointOf(*viewer_->RichEdit1, "here"));
     QCOMPARE(area->cursor().shape(), Qt::IBeamCursor);
+}
+
+// A link of any length was handed to the desktop, which cut it where it would; one of more
+// than 2,000 characters is now refused, also one the reader had to shorten.
+void TestViewerLinks::overlongLinkIsRefusedWithAMessage() {
+    Show("{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"https://bearings.example/" + QByteArray(3000, 'a') +
+         "\"}{\\fldrslt {\\ul the linked words}}} here.\\par}");
+    QTest::mouseClick(viewer_->RichEdit1->viewport(), Qt::LeftButton, {},
+                      PointOf(*viewer_->RichEdit1, "linked"));
+    QCOMPARE(opened_, QList<QUrl>{});
+    QCOMPARE(std::exchange(errors_, {}),
+             QStringList{QString::fromUtf8("Ссылка не открыта: она длиннее 2000 знаков")});
+}
+
+// Without a browser the desktop opened nothing and the click seemed lost; the user is now told
+// which address it was, to open it by hand.
+void TestViewerLinks::linkTheDesktopCannotOpenIsNamed() {
+    opens_ = false;
+    Show(
+        "{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"https://bearings.example/\"}{\\fldrslt the linked "
+        "words}} here.\\par}");
+    QTest::mouseClick(viewer_->RichEdit1->viewport(), Qt::LeftButton, {},
+                      PointOf(*viewer_->RichEdit1, "linked"));
+    QCOMPARE(opened_, QList<QUrl>{QUrl("https://bearings.example/")});
+    QCOMPARE(std::exchange(errors_, {}),
+             QStringList{QString::fromUtf8("Не удалось открыть адрес «https://bearings.example/»")});
 }
 
 void TestViewerLinks::dragAcrossALinkSelectsAndOpensNothing() {

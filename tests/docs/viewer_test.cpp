@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -147,6 +148,7 @@ private slots:
     void failedPrintThroughTheDialogIsShown();
     void printDialog_data();
     void printDialog();
+    void printingWithoutAPrinterSaysSo();
     void longDocumentShowsPartByPart();
 
 private:
@@ -387,6 +389,10 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas_data() {
 #ifndef _WIN32
     QTest::newRow("a pipe with no writer") << "fifo";
     QTest::newRow("a link to an endless device") << "device";
+    // A loop of links was taken for a missing document and showed nothing; a file that the
+    // system will not read gave the cause in English under an English locale.
+    QTest::newRow("a link that loops") << "loop";
+    QTest::newRow("a link to a file the system will not read whole") << "pagemap";
 #endif
 }
 
@@ -423,6 +429,10 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "device") {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == "loop") {
+        QCOMPARE(::symlink("Metod.rtf", QFile::encodeName(path).constData()), 0);
+    } else if (kind == "pagemap") {
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), path));
 #endif
     } else if (kind == "text") {
         Write("Metod.rtf", QString::fromUtf8("Просто текст, не RTF").toUtf8());
@@ -451,11 +461,19 @@ void TestViewer::unreadableDocumentLeavesEverythingAsItWas() {
     if (kind == "huge")
         QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: Документ RTF слишком велик: больше 32 МБ"));
     if (kind == "unreadable") {
+#ifdef _WIN32
         // The system's own description of the cause.
         QFile file(path);
         QVERIFY(!file.open(QIODevice::ReadOnly));
         QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: ") + file.errorString());
+#else
+        QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: Доступ запрещён"));
+#endif
     }
+    // In Russian under any locale (the test runs under the build's).
+    if (kind == "loop")
+        QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: Слишком много уровней символических ссылок"));
+    if (kind == "pagemap") QCOMPARE(message, QString::fromUtf8("«Metod.rtf»: Недопустимый аргумент"));
     QVERIFY(main.window.isEnabled());
     QVERIFY(!viewer_->isVisible());
     QCOMPARE(viewer_->windowTitle(), kHelpCaption);
@@ -606,6 +624,28 @@ void TestViewer::failedPrintThroughTheDialogIsShown() {
     });
     QTest::keyClick(viewer_->RichEdit1, Qt::Key_F9);
     QCOMPARE(errors_, QStringList{QString::fromUtf8("Не удалось напечатать документ")});
+}
+
+// Windows' print dialog does not open on a system without a printer: F9 said nothing at all.
+void TestViewer::printingWithoutAPrinterSaysSo() {
+#ifndef _WIN32
+    QSKIP("here the toolkit's print dialog also prints into a PDF file, without a printer");
+#endif
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("this system has a printer");
+    Write("Help.rtf", Rtf(LongDocument()));
+    MainWindow main;
+    viewer_->ShowDocument(&main.window, "Help.rtf", kHelpCaption);
+    QVERIFY(QTest::qWaitForWindowActive(viewer_.get()));
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            dialog->close();
+        }
+    });
+    QTest::keyClick(viewer_->RichEdit1, Qt::Key_F9);
+    QVERIFY(!dialogShown);
+    QCOMPARE(errors_, QStringList{QString::fromUtf8("Принтеры не установлены: печать невозможна.")});
 }
 
 // A document too long to lay out at once shows one part at a time; the keys and the pop-up

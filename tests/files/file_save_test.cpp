@@ -6,8 +6,10 @@
 
 #include "files/file_save.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -210,7 +212,8 @@ TEST_F(FileSave, FullDiskSavesOnlyWhatFitsAndKeepsThePreviousFile) {
 }
 
 // Killed at any moment while saving over and over, the save leaves the old record or the new
-// one, never an empty or mixed file. Returns how many kills were tried.
+// one, never an empty or mixed file, and the next save goes on past what the kill left.
+// Returns how many kills were tried with every save going on.
 int KillWhileSaving(const std::string& path, InPlaceFallback fallback, bool asOtherUser, int kills,
                     const std::function<void(const std::string&)>& check) {
     std::mt19937 random(12345);
@@ -224,7 +227,7 @@ int KillWhileSaving(const std::string& path, InPlaceFallback fallback, bool asOt
                     SaveWholeFile(QByteArray::fromStdString(path), Bytes(Record(n % 2 ? 'A' : 'B')),
                                   fallback);
                 } catch (const FileSaveError&) {
-                    // a leftover of the previous kill, younger than a minute: the next save tries again
+                    _exit(4);  // the leftover of the previous kill stood in the way
                 }
             }
         }
@@ -234,7 +237,6 @@ int KillWhileSaving(const std::string& path, InPlaceFallback fallback, bool asOt
         waitpid(child, &status, 0);
         if (WIFSIGNALED(status)) ++tried;
         check(ReadBytes(path));
-        unlink((path + kSaveTemporarySuffix).c_str());  // as a minute's wait would
     }
     return tried;
 }
@@ -255,24 +257,30 @@ TEST_F(FileSave, KilledWhileSavingLeavesTheOldRecordOrTheNew) {
                             inPlace, 150, [&](const std::string& content) {
                                 if (content != Record('A') && content != Record('B')) ++torn;
                             });
-        EXPECT_EQ(tried, 150);
+        EXPECT_EQ(tried, 150);  // every save after a kill went on past its leftover
         EXPECT_EQ(torn, 0);
+        // The leftover of the last kill goes with the next save.
+        EXPECT_EQ(Saved(Path(), Record('A'), InPlaceFallback::never), "saved");
         EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
     }
 }
 
-// One fixed temporary name: a leftover older than a minute is removed; a younger one (a save
-// under way) fails the save and is left as it is, as is every other file beside the target.
-TEST_F(FileSave, OnlyAStaleTemporaryFileOfTheExactNameIsRemoved) {
+// One fixed temporary name. A leftover of a killed save blocked every save for a minute; the
+// save now holds a lock on its temporary file, so one that nobody holds is removed whatever
+// its age, and one that a save under way holds is waited for and left to it. Every other
+// file beside the target stays as it is.
+TEST_F(FileSave, OnlyALeftoverTemporaryFileOfTheExactNameIsRemoved) {
     const std::string temporary = Path() + kSaveTemporarySuffix;
     const std::string others[] = {Path() + ".Ab12Cd", Path() + kSaveTemporarySuffix + "2", Path() + "~",
                                   folder_ + "/saving"};
     struct Case {
         const char* name;
         int ageSeconds;
-        bool removed;
+        bool heldBySave;
     };
-    const Case cases[] = {{"two minutes old", 120, true}, {"a second old", 1, false}};
+    const Case cases[] = {{"left two minutes ago", 120, false},
+                          {"left a second ago", 1, false},
+                          {"held by a save under way", 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(Path(), Record('A'));
@@ -284,26 +292,64 @@ TEST_F(FileSave, OnlyAStaleTemporaryFileOfTheExactNameIsRemoved) {
         }
         const utimbuf age{time(nullptr) - c.ageSeconds, time(nullptr) - c.ageSeconds};
         ASSERT_EQ(utime(temporary.c_str(), &age), 0);
+        const int held = c.heldBySave ? open(temporary.c_str(), O_RDONLY) : -1;
+        if (c.heldBySave) ASSERT_EQ(flock(held, LOCK_EX), 0);
 
-        const std::string outcome = Saved(Path(), Record('B'), InPlaceFallback::never);
-        if (c.removed) {
-            EXPECT_EQ(outcome, "saved");
+        try {
+            SaveWholeFile(QByteArray::fromStdString(Path()), Bytes(Record('B')), InPlaceFallback::never);
+            EXPECT_FALSE(c.heldBySave) << "saved over a save under way";
             EXPECT_EQ(ReadBytes(Path()), Record('B'));
             EXPECT_NE(access(temporary.c_str(), F_OK), 0);
-        } else {
-            EXPECT_EQ(outcome, std::strerror(EEXIST));
+        } catch (const FileSaveError& error) {
+            EXPECT_TRUE(c.heldBySave) << error.what();
+            EXPECT_EQ(error.errorNumber, EBUSY);
+            EXPECT_EQ(error.file.toStdString(), temporary);  // the file in the way is the one named
             EXPECT_EQ(ReadBytes(Path()), Record('A'));
             EXPECT_EQ(ReadBytes(temporary), "left by a killed save");
         }
         for (const std::string& other : others) EXPECT_EQ(ReadBytes(other), "someone's") << other;
+        if (held >= 0) close(held);
         unlink(temporary.c_str());
     }
 }
 
-// The failure names the file to look at: the leftover for a younger temporary file, the
-// target for every other cause.
+// Saves of the same file at once, from several processes, each write the whole file one
+// after the other: none fails, none tears the file, and no temporary file is left.
+TEST_F(FileSave, SavesAtOnceWriteOneAfterTheOther) {
+    WriteBytes(Path(), Record('A'));
+    constexpr int kSavers = 4;
+    constexpr int kSavesEach = 200;
+    std::vector<pid_t> savers;
+    for (int i = 0; i < kSavers; ++i) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int failed = 0;
+            for (int n = 0; n < kSavesEach; ++n) {
+                if (Saved(Path(), Record(static_cast<char>('B' + i)), InPlaceFallback::never) != "saved")
+                    ++failed;
+            }
+            _exit(failed == 0 ? 0 : 1);
+        }
+        savers.push_back(child);
+    }
+    int torn = 0;
+    for (int look = 0; look < 2000; ++look) {
+        const std::string content = ReadBytes(Path());
+        if (content.size() != 68 || content != std::string(68, content[0])) ++torn;
+    }
+    for (const pid_t saver : savers) {
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
+}
+
+// The failure names the file to look at: what stands in the temporary file's way when it is
+// not this user's leftover (here a link), the target for every other cause.
 TEST_F(FileSave, FailureNamesTheFileItConcerns) {
-    WriteBytes(Path() + kSaveTemporarySuffix, "");
+    ASSERT_EQ(symlink("elsewhere", (Path() + kSaveTemporarySuffix).c_str()), 0);
     try {
         SaveWholeFile(QByteArray::fromStdString(Path()), Bytes(Record('B')), InPlaceFallback::never);
         ADD_FAILURE() << "saved";
@@ -318,6 +364,62 @@ TEST_F(FileSave, FailureNamesTheFileItConcerns) {
     } catch (const FileSaveError& error) {
         EXPECT_EQ(error.errorNumber, ENOENT);
         EXPECT_EQ(error.file.toStdString(), missingFolder);
+    }
+}
+
+// A save through a link that another user planted in /tmp overwrote the file the link named,
+// whatever the kernel's protection of such links says, because the save resolves links
+// itself. It now keeps the kernel's rule: in a folder that everyone may write to and that has
+// the sticky bit, only a link of this user or of the folder's owner is followed; any other is
+// refused, named, and nothing is written.
+TEST_F(FileSave, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const uid_t me = geteuid();
+    const Case cases[] = {
+        {"another user's link in a sticky world-writable folder", 01777, me, kOtherUser, false},
+        {"my own link there", 01777, me, me, true},
+        {"a link of the folder's owner", 01777, kOtherUser, kOtherUser, true},
+        {"another user's link in a world-writable folder without the sticky bit", 0777, me, kOtherUser, true},
+        {"another user's link in a sticky folder that only its owner writes", 01755, me, kOtherUser, true},
+    };
+    const std::string victim = folder_ + "/victim";
+    const std::string shared = folder_ + "/shared";
+    for (const bool chained : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (chained ? ", reached through my own link" : ""));
+            WriteBytes(victim, "mine");
+            ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+            const std::string link = shared + "/chart.pdf";
+            ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+            ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+            ASSERT_EQ(chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+            ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
+            const std::string saved = chained ? folder_ + "/mine.pdf" : link;
+            if (chained) ASSERT_EQ(symlink(link.c_str(), saved.c_str()), 0);
+            try {
+                SaveWholeFile(QByteArray::fromStdString(saved), Bytes("chart"), InPlaceFallback::never);
+                EXPECT_TRUE(c.followed) << "followed";
+                EXPECT_EQ(ReadBytes(victim), "chart");
+            } catch (const LinkRefused& refused) {
+                EXPECT_FALSE(c.followed);
+                EXPECT_EQ(refused.file.toStdString(), link);
+                EXPECT_EQ(ReadBytes(victim), "mine");
+            }
+            std::error_code ignored;
+            EXPECT_EQ(std::filesystem::symlink_status(link).type(), std::filesystem::file_type::symlink);
+            std::vector<std::string> entries;
+            for (const auto& entry : std::filesystem::directory_iterator(shared))
+                entries.push_back(entry.path().filename().string());
+            EXPECT_EQ(entries, std::vector<std::string>{"chart.pdf"});
+            std::filesystem::remove_all(shared, ignored);
+            if (chained) unlink(saved.c_str());
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // The whole-file save on Windows: one fixed temporary name beside the target, a leftover of a
-// killed save removed only when it is stale and of exactly that name, the target replaced
+// killed save removed only when no save holds it and of exactly that name, the target replaced
 // only by a complete file, and what is not a file left alone.
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -48,29 +49,40 @@ TEST_F(FileSaveOnWindows, ReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"MORX.CFG", "NEW.CFG"}));
 }
 
-TEST_F(FileSaveOnWindows, OnlyAStaleTemporaryFileOfTheExactNameIsRemoved) {
+// A leftover of a killed save blocked every save for a minute. A save holds its temporary file
+// open without letting anyone remove it, so one that can be removed is a leftover, whatever
+// its age; one that a save under way holds is left to it. No other file is touched.
+TEST_F(FileSaveOnWindows, OnlyALeftoverTemporaryFileOfTheExactNameIsRemoved) {
     const QStringList others = {Path() + ".Ab12Cd", Temporary() + "2", Path() + "~"};
     struct Case {
         const char* name;
         int ageSeconds;
-        bool removed;
+        bool heldBySave;
     };
-    for (const Case& c : {Case{"two minutes old", 120, true}, Case{"a second old", 1, false}}) {
+    for (const Case& c : {Case{"left two minutes ago", 120, false}, Case{"left a second ago", 1, false},
+                          Case{"held by a save under way", 1, true}}) {
         SCOPED_TRACE(c.name);
         Write(Path(), Record('A'));
         Write(Temporary(), "left by a killed save", c.ageSeconds);
         for (const QString& other : others) Write(other, "someone's", 3600);
+        // As a save holds it: open for writing, shared with nobody.
+        const HANDLE held =
+            c.heldBySave ? CreateFileW(reinterpret_cast<const wchar_t*>(Temporary().utf16()), GENERIC_WRITE,
+                                       0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                         : INVALID_HANDLE_VALUE;
+        if (c.heldBySave) ASSERT_NE(held, INVALID_HANDLE_VALUE);
         try {
             SaveWholeFile(Path(), Record('B'), InPlaceFallback::never);
-            EXPECT_TRUE(c.removed) << "saved over a save under way";
+            EXPECT_FALSE(c.heldBySave) << "saved over a save under way";
             EXPECT_EQ(Read(Path()), Record('B'));
             EXPECT_FALSE(QFile::exists(Temporary()));
         } catch (const FileSaveError& error) {
-            EXPECT_FALSE(c.removed) << error.what();
+            EXPECT_TRUE(c.heldBySave) << error.what();
             EXPECT_EQ(error.file, Temporary());  // the file in the way is the one named
             EXPECT_EQ(Read(Path()), Record('A'));
-            EXPECT_EQ(Read(Temporary()), "left by a killed save");
         }
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        EXPECT_TRUE(!c.heldBySave || Read(Temporary()) == "left by a killed save");
         for (const QString& other : others) EXPECT_EQ(Read(other), "someone's") << other.toStdString();
         QFile::remove(Temporary());
     }

@@ -88,9 +88,8 @@ TEST(BoundaryDimensions, ConstructionVariantsShareTheOpenBearingsSizes) {
     }
 }
 
-// A dimension series of ISO 15 has the same rows whatever the bearing's type: the ball table,
-// checked against ball bearings, and the roller table, checked against roller bearings, agree
-// wherever both have a bore.
+// A dimension series of ISO 15 has the same rows whatever the bearing's type: the ball and the
+// roller bearings of one series name the same shared table, and agree wherever both have a bore.
 TEST(BoundaryDimensions, BallAndRollerTablesOfOneSeriesAgree) {
     const std::pair<std::string_view, std::string_view> series[] = {
         {"1", "21"},  {"2", "22"}, {"12", "22"}, {"3", "23"},

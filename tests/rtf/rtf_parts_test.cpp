@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 
 #include "rtf/rtf_reader.h"
 
@@ -54,6 +55,7 @@ private slots:
     void partsMakeTheWholeDocument();
     void tablesInPartsHoldEveryCell_data();
     void tablesInPartsHoldEveryCell();
+    void rowsCountTheCellsTheyDefine();
 };
 
 void TestRtfParts::partsMakeTheWholeDocument_data() {
@@ -171,6 +173,40 @@ void TestRtfParts::tablesInPartsHoldEveryCell() {
         parts += CellsAndText(part);
     }
     QCOMPARE(parts, CellsAndText(whole));
+}
+
+// Rows that define 64 cells and fill one counted as one cell each, while the table made all
+// 64: 1500 of them (1 MB) went into one part of 96000 cells, which took 6.5 s to lay out, and
+// 32 MiB 18 s. A part now holds as many cells whether the rows fill them or not.
+void TestRtfParts::rowsCountTheCellsTheyDefine() {
+    QByteArray definition = "\\trowd";
+    for (int edge = 1; edge <= 64; ++edge) definition += "\\cellx" + QByteArray::number(edge * 100);
+    const auto rows = [&](int filled) {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < 1500; ++i)
+            rtf += definition + Repeated("\\pard\\intbl x\\cell", filled) + "\\row ";
+        return rtf + "\\pard after}";
+    };
+    // The cells of the tables of a part, part by part.
+    const auto cellsInParts = [](const QByteArray& rtf) {
+        const QList<qsizetype> starts = morx::RtfPartStarts(rtf);
+        QList<int> cells;
+        for (qsizetype k = 0; k < starts.size(); ++k) {
+            QTextDocument part;
+            morx::ReadRtf(rtf, part, starts[k], k + 1 < starts.size() ? starts[k + 1] : -1);
+            int count = 0;
+            for (QTextFrame* frame : part.rootFrame()->childFrames())
+                if (auto* table = qobject_cast<QTextTable*>(frame)) count += table->rows() * table->columns();
+            cells.append(count);
+        }
+        return cells;
+    };
+    const QList<int> filled = cellsInParts(rows(64));
+    const QList<int> defined = cellsInParts(rows(1));
+    QVERIFY(filled.size() > 1);
+    QCOMPARE(defined.size(), filled.size());
+    QVERIFY(*std::max_element(defined.cbegin(), defined.cend()) <=
+            *std::max_element(filled.cbegin(), filled.cend()));
 }
 
 QTEST_MAIN(TestRtfParts)

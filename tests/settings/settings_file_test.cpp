@@ -19,6 +19,7 @@
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <clocale>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -255,7 +256,7 @@ TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileByteForByte) {
     });
 
     EXPECT_EQ(QString::fromStdString(outcome),
-              QString::fromUtf8("Настройки не сохранены: «%1»: %2").arg(Path(), std::strerror(EFBIG)));
+              QString::fromUtf8("Настройки не сохранены: «%1»: Файл слишком велик").arg(Path()));
     EXPECT_EQ(ReadBytes(Path()), previous);
     EXPECT_EQ(Entries(), QStringList{"MORX.CFG"});
 }
@@ -279,7 +280,7 @@ TEST_F(SettingsFile, FailedSaveSaysInRussianThatTheSettingsWereNotSaved) {
          QString::fromUtf8("Файл или каталог не существует")},
         {"folder read-only", readOnly + "/MORX.CFG", RLIM_INFINITY, 65534,
          QString::fromUtf8("Доступ запрещён")},
-        {"file-size limit", Path(), 10, 0, QString::fromLocal8Bit(std::strerror(EFBIG))},
+        {"file-size limit", Path(), 10, 0, QString::fromUtf8("Файл слишком велик")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,6 +304,73 @@ TEST_F(SettingsFile, FailedSaveSaysInRussianThatTheSettingsWereNotSaved) {
                   QString::fromUtf8("Настройки не сохранены: «%1»: %2").arg(c.path, c.cause));
     }
     chmod(readOnly.toStdString().c_str(), 0700);
+}
+
+// Under a C or English locale the causes came in English: the common ones are now in Russian
+// whatever the locale, and whether the toolkit's translation is loaded or not.
+TEST_F(SettingsFile, CommonCausesAreInRussianUnderAnyLocale) {
+    struct Case {
+        const char* name;
+        rlim_t fileSizeLimit;
+        const char* cause;
+    };
+    const Case cases[] = {{"file-size limit", 10, "Файл слишком велик"}};
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " under " + locale);
+            const std::string outcome = InChild([&]() -> std::string {
+                setlocale(LC_ALL, locale);
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{c.fileSizeLimit, c.fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+                return SaveOutcome(Path());
+            });
+            EXPECT_EQ(QString::fromStdString(outcome), QString::fromUtf8("Настройки не сохранены: «%1»: %2")
+                                                           .arg(Path(), QString::fromUtf8(c.cause)));
+        }
+    }
+}
+
+// A link that loops was taken for a missing file: the load tried to create it and said that
+// the settings were not saved, in English. It now says what is wrong, and the link stays.
+TEST_F(SettingsFile, LinkThatLoopsIsReportedAndLeftAsItIs) {
+    ASSERT_EQ(symlink("MORX.CFG", Path().toStdString().c_str()), 0);
+    MainState state = Scrambled();
+    try {
+        LoadSettings(state, Path());
+        ADD_FAILURE() << "loaded";
+    } catch (const SettingsError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QString::fromUtf8("Слишком много уровней символических ссылок"));
+    }
+    ExpectSameSettings(state, Scrambled());
+    EXPECT_EQ(SaveOutcome(Path()),
+              QString::fromUtf8("Настройки не сохранены: «%1»: Слишком много уровней символических ссылок")
+                  .arg(Path())
+                  .toStdString());
+    EXPECT_EQ(std::filesystem::read_symlink(Path().toStdString()), "MORX.CFG");
+}
+
+// Another user's link planted as MORX.CFG in a folder that everyone may write to (the program
+// unpacked in /tmp) had the save overwrite whatever the link named.
+TEST_F(SettingsFile, SaveThroughAnotherUsersLinkInASharedFolderIsRefused) {
+    const QString shared = dir_.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(chmod(shared.toStdString().c_str(), 01777), 0);
+    const QString victim = dir_.filePath("victim");
+    WriteBytes(victim, {1, 2, 3});
+    const QString link = shared + "/MORX.CFG";
+    ASSERT_EQ(symlink(victim.toStdString().c_str(), link.toStdString().c_str()), 0);
+    ASSERT_EQ(lchown(link.toStdString().c_str(), 65534, 65534), 0);
+    EXPECT_EQ(
+        SaveOutcome(link),
+        QString::fromUtf8("Настройки не сохранены: «%1» — ссылка другого пользователя в общей папке, по ней "
+                          "программа не пишет")
+            .arg(link)
+            .toStdString());
+    EXPECT_EQ(ReadBytes(victim), (Bytes{1, 2, 3}));
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"MORX.CFG"});
 }
 
 // How a path looks without following it: its type, and for a link where it points.

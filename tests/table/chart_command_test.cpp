@@ -186,6 +186,49 @@ TEST(ChartCommand, ALinkToAFileIsWrittenThroughAndStaysALink) {
     EXPECT_EQ(Entries(folder.path), (std::vector<std::string>{"chart.pdf", "kept.pdf"}));
 }
 
+// In /tmp, or any folder that everyone may write to and that has the sticky bit, another user
+// could plant the chart's name as a link to a file of this user, which the chart then
+// overwrote. Such a link is now refused, named, with exit code 1, and nothing is written; a
+// link of this user there is followed as before.
+TEST(ChartCommand, AnotherUsersLinkInASharedFolderIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to plant another user's link";
+    const Folder folder;
+    const std::string shared = folder.path + "/shared", victim = folder.path + "/victim";
+    ASSERT_TRUE(std::filesystem::create_directory(shared));
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    for (const uid_t owner : {uid_t{65534}, geteuid()}) {
+        SCOPED_TRACE(owner);
+        test_support::WriteText(victim, "mine");
+        const std::string link = shared + "/chart.pdf";
+        std::filesystem::remove(link);
+        ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), owner, owner), 0);
+        const auto run = RunTable({"--chart", link, "--node", "10"}, folder.Environment());
+        if (owner == geteuid()) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(ReadFile(victim).rfind("%PDF-", 0), 0u);
+        } else {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err, "morx-table: --chart: will not write '" + link + "': '" + link +
+                                   "' is another user's link in a shared folder with the sticky bit\n");
+            EXPECT_EQ(ReadFile(victim), "mine");
+        }
+        EXPECT_EQ(Entries(shared), std::vector<std::string>{"chart.pdf"});
+    }
+}
+
+// A leftover of a killed chart blocked every chart for a minute, and the message named the
+// chart rather than the leftover. The next chart now goes on past it.
+TEST(ChartCommand, ALeftoverOfAKilledChartIsRemovedByTheNext) {
+    const Folder folder;
+    const std::string pdf = folder.path + "/c.pdf";
+    test_support::WriteText(pdf + ".saving", "left by a killed chart");
+    const auto run = RunTable({"--chart", pdf, "--node", "10"}, folder.Environment());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(Entries(folder.path), std::vector<std::string>{"c.pdf"});
+}
+
 TEST(ChartCommand, DashWritesThePdfToStandardOutput) {
     const Folder folder;
     const std::string saved = folder.path + "/from-stdout.pdf";

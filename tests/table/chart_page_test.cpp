@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/catalogue.h"
 #include "calc/result_texts.h"
 #include "chart_data.h"
 #include "table_rows.h"
@@ -55,17 +56,18 @@ private:
     QPointF lastEnd_;
 };
 
-// An A4 landscape sheet at 600 dpi.
+// An A4 landscape sheet, at 600 dpi unless told.
 class RecordingSheet : public QPaintDevice {
 public:
     static constexpr int kDpi = 600;
+    explicit RecordingSheet(int dpi = kDpi) : dpi_(dpi) {}
     QPaintEngine* paintEngine() const override { return &engine; }
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
             case PdmWidth:
-                return static_cast<int>(297 / 25.4 * kDpi);
+                return static_cast<int>(297 / 25.4 * dpi_);
             case PdmHeight:
-                return static_cast<int>(210 / 25.4 * kDpi);
+                return static_cast<int>(210 / 25.4 * dpi_);
             case PdmWidthMM:
                 return 297;
             case PdmHeightMM:
@@ -74,7 +76,7 @@ public:
             case PdmDpiY:
             case PdmPhysicalDpiX:
             case PdmPhysicalDpiY:
-                return kDpi;
+                return dpi_;
             case PdmDevicePixelRatio:
                 return 1;
             case PdmDevicePixelRatioScaled:
@@ -84,12 +86,16 @@ public:
         }
     }
     mutable RecordingEngine engine;
+
+private:
+    int dpi_;
 };
 
-std::vector<DrawnText> DrawPage(const TableOptions& options, std::int32_t node) {
-    RecordingSheet sheet;
+std::vector<DrawnText> DrawPage(const TableOptions& options, std::int32_t node,
+                                int dpi = RecordingSheet::kDpi) {
+    RecordingSheet sheet(dpi);
     QPainter painter(&sheet);
-    DrawChartPage(painter, QRectF(0, 0, sheet.width(), sheet.height()), RecordingSheet::kDpi / 25.4,
+    DrawChartPage(painter, QRectF(0, 0, sheet.width(), sheet.height()), dpi / 25.4,
                   GatherChartData(options, node), options.separator);
     painter.end();
     return sheet.engine.texts;
@@ -183,6 +189,32 @@ TEST(ChartPage, NodeTenSaysWhatItShows) {
     for (std::size_t i = 0; i < data.diameters.size(); ++i) {
         for (const std::string& designation : data.designations[i])
             EXPECT_TRUE(contains(designation.c_str())) << designation;
+    }
+}
+
+// The glyphs' advances at a device's resolution differ from system to system (hinting,
+// rounding to whole pixels), and so did the labelled steps of the d axis: every 20 mm on one
+// system, every 25 mm on another. The labels must be those of the data and the page alone.
+TEST(ChartPage, TheDAxisLabelsDoNotDependOnTheDevicesResolution) {
+    // The d axis's labels are drawn after the P axis's title and before the d axis's own.
+    const auto dLabels = [](const std::vector<DrawnText>& drawn) {
+        QStringList labels;
+        bool onDAxis = false;
+        for (const DrawnText& t : drawn) {
+            if (t.text == "d, мм") break;
+            if (onDAxis) labels << t.text;
+            onDAxis |= t.text == "P, т";
+        }
+        return labels.join(" ").toStdString();
+    };
+    for (std::int32_t node = 0; node < kCatalogueSize; ++node) {
+        if (IsCategoryNode(node)) continue;
+        const TableOptions options = Options(node);
+        const std::string labels = dLabels(DrawPage(options, node));
+        EXPECT_FALSE(labels.empty()) << "node " << node;
+        for (int dpi : {96, 150, 200, 300, 1200})
+            EXPECT_EQ(dLabels(DrawPage(options, node, dpi)), labels)
+                << "node " << node << " at " << dpi << " dpi";
     }
 }
 

@@ -276,6 +276,17 @@ TEST(TableCommand, ErrorLinesQuoteTheArgumentWithControlCharactersEscaped) {
          "morx-table: --node: '\\u009b31m' is not a catalogue node (0 to 68)\n"},
         {{"--node", "a\\b"}, "morx-table: --node: 'a\\\\b' is not a catalogue node (0 to 68)\n"},
         {{"--node", "Узел"}, "morx-table: --node: 'Узел' is not a catalogue node (0 to 68)\n"},
+        // An argument of any length was quoted whole; now its first 200 characters, then "…".
+        {{"--node", std::string(100000, 'x')},
+         "morx-table: --node: '" + std::string(200, 'x') + "'\u2026 is not a catalogue node (0 to 68)\n"},
+        {{"--node", std::string(200, 'x')},
+         "morx-table: --node: '" + std::string(200, 'x') + "' is not a catalogue node (0 to 68)\n"},
+        {{"--node", std::string(199, 'x') + "\n\xff\xff"},
+         "morx-table: --node: '" + std::string(199, 'x') + "\\n'\u2026 is not a catalogue node (0 to 68)\n"},
+        {{"--node", std::string(300, 'x') + "Ж"},
+         "morx-table: --node: '" + std::string(200, 'x') + "'\u2026 is not a catalogue node (0 to 68)\n"},
+        // --d alone was told that there is nothing to print.
+        {{"--d", "40"}, "morx-table: --d: needs --node N\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
@@ -294,7 +305,9 @@ TEST(TableCommand, SeparatorIsOnePrintableCharacterThatIsNoBlankDigitSignOrLette
         EXPECT_EQ(run.exitCode, 0) << separator << run.err;
     }
     for (const std::string separator : {"a", "x", "Z", "\u00e9", "\u0436", "\u0663", "+", "-", "\u2212", " ",
-                                        "\t", "\u00a0", "\u202f", "\xff", "\xc2", "\x7f", "5", "\u200b"}) {
+                                        "\t", "\u00a0", "\u202f", "\xff", "\xc2", "\x7f", "5", "\u200b",
+                                        // combining marks, which printed "P=0\u0301960 т."
+                                        "\u0301", "\u20dd", "\u0483", "\u1dc0", "\ufe20"}) {
         const auto run = RunTable({"--node", "10", "--separator", separator});
         EXPECT_EQ(run.exitCode, 2) << separator;
         EXPECT_EQ(run.out, "") << separator;

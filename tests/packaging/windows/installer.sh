@@ -29,15 +29,7 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\morx'
 diff -r "$portable" "$installed" -x uninstall.exe -x MORX.CFG >"$tmp/diff" || { cat "$tmp/diff"; fail "the installed files differ from the portable folder"; }
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
-# Wine's registry file writes every character outside ASCII as \x<hex>.
-registry_text() {
-  local LC_ALL=C.UTF-8 text=$1 out='' code i
-  for ((i = 0; i < ${#text}; i++)); do
-    printf -v code '%d' "'${text:i:1}"
-    if [ "$code" -lt 128 ]; then out+=${text:i:1}; else printf -v out '%s\\x%x' "$out" "$code"; fi
-  done
-  printf '%s' "$out"
-}
+source "$(dirname "$0")/wine_registry.sh"
 grep -qF "\"DisplayName\"=\"$(registry_text 'Подбор съемников подшипников')\"" "$WINEPREFIX/user.reg" ||
   fail "no entry in the user's list of programs"
 # What the list of installed programs shows beside the name: maker, version, icon, size.

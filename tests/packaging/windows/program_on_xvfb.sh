@@ -5,7 +5,8 @@
 #   chosen in the tree and Enter computes its result (the green line appears in the result
 #   frame), Esc ends the program with exit code 0, and MORX.CFG has been written beside it;
 # - morx-table.exe --chart into a Cyrillic file name writes the wall chart with as many pages
-#   as the Linux morx-table draws, and --chart - writes a sound PDF to standard output.
+#   as the Linux morx-table draws, each with the Linux page's text, and --chart - writes a
+#   sound PDF to standard output.
 # usage: program_on_xvfb.sh SOURCE_DIR PORTABLE_FOLDER WINE_PREFIX LINUX_TABLE [SCREENSHOT.png]
 # (the screenshot of the main window with its result is the README's)
 set -euo pipefail
@@ -102,6 +103,14 @@ wine "$folder/morx-table.exe" --chart "$chart" --all >"$tmp/chart.log" 2>&1 || {
 pages=$(qpdf --show-npages "$chart") linux_pages=$(qpdf --show-npages "$tmp/linux.pdf")
 [ "$pages" -eq "$linux_pages" ] || fail "the chart has $pages pages, the Linux one $linux_pages"
 echo "chart written under its Cyrillic name: $pages pages, as on Linux"
+# Every page says what the Linux one says: the same texts in the same order.
+python3 "$source_dir/tests/packaging/windows/pdf_page_texts.py" "$chart" >"$tmp/windows.txt"
+python3 "$source_dir/tests/packaging/windows/pdf_page_texts.py" "$tmp/linux.pdf" >"$tmp/linux.txt"
+if ! cmp -s "$tmp/windows.txt" "$tmp/linux.txt"; then
+  diff "$tmp/linux.txt" "$tmp/windows.txt" | head -n 20
+  fail "the chart's pages say other things than the Linux ones"
+fi
+echo "every page of the chart has the text of the Linux one ($(wc -l <"$tmp/linux.txt") text lines)"
 # Drawn in the face the folder ships, also where Wine cannot borrow the host's fonts, as on a PC
 # (which has no DejaVu Sans): in a prefix of its own that never saw them, every embedded font is
 # DejaVu Sans.

@@ -4,7 +4,8 @@
 # - the version information: the product's name, the project's version (in the fixed part
 #   and the texts), a description, the maker and the copyright;
 # - the application manifest: per-monitor DPI awareness v2, Windows 10 and 11 as supported
-#   systems, the UTF-8 code page for the table programs only, no administrator;
+#   systems, version 6 of the common controls, the UTF-8 code page for the table programs only,
+#   no administrator;
 # - the program icon in every size Windows asks for.
 # usage: program_resources.sh FOLDER VERSION (version_info.py beside it reads the version information)
 set -euo pipefail
@@ -38,7 +39,8 @@ for program in morx morx-table morx-table-chart; do
   wrestool -x --raw -t 24 -n 1 "$exe" >"$tmp/manifest" || fail "$program: no manifest"
   for wanted in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2</dpiAwareness>' \
                 '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
-                '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>'; do
+                '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' \
+                'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'; do
     grep -qF "$wanted" "$tmp/manifest" || fail "$program: the manifest lacks $wanted"
   done
   utf8=no

@@ -27,6 +27,12 @@ cases=(
   $'--help'
   $'--version'
   $'--separator\t5'
+  $'--all\t--designations\t--encoding\tcp866'
+  $'--all\t--designations\t--encoding\tcp1251'
+  $'--node\t10\t--encoding\tutf-8-bom'
+  $'--find\t40x80\t--encoding\tutf-8'
+  $'--help\t--encoding\tcp866'
+  $'--all\t--encoding\tkoi8-r'
 )
 for line in "${cases[@]}"; do
   IFS=$'\t' read -r -a args <<<"$line"
