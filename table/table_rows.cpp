@@ -9,9 +9,9 @@ namespace morx::table {
 namespace {
 
 // Fills `row` from the window's state after a selection and a typed text: the result line
-// of each mode, and on request the designation line. The row's texts keep their buffers, and
-// so do the state's, when one state serves every text of a node and fit.
-void FillRow(TableRow& row, const TableOptions& options, MainState& state) {
+// of each mode. The row's texts keep their buffers, and so do the state's, when one state
+// serves every text of a node and fit.
+void FillResults(TableRow& row, MainState& state) {
     row.node = state.NodeIndex;
     row.fit = state.SelectedFit;
     row.diameter = state.SpinEdit1Text;
@@ -25,13 +25,23 @@ void FillRow(TableRow& row, const TableOptions& options, MainState& state) {
     ResultCommand(state);
     row.puller = state.Label1Caption;
     row.pullerText = state.PullerText;
-    if (options.designations) {
-        RefreshDesignations(state);
-        row.designations = state.Label3Caption;
-        row.gost = state.Label3Hint;
-        row.iso = IsoAnalogueLine(state.NodeIndex, DiameterValue(state));
-        row.dimensions = DimensionsLine(state.NodeIndex, DiameterValue(state), options.separator);
-    }
+}
+
+// The designation line of the state's node and diameter, its hint, the ISO analogues and the
+// dimensions: the fit plays no part in them.
+void FillDesignations(TableRow& row, const TableOptions& options, MainState& state) {
+    RefreshDesignations(state);
+    row.designations = state.Label3Caption;
+    row.gost = state.Label3Hint;
+    row.iso = IsoAnalogueLine(state.NodeIndex, DiameterValue(state));
+    row.dimensions = DimensionsLine(state.NodeIndex, DiameterValue(state), options.separator);
+}
+
+void CopyDesignations(TableRow& row, const TableRow& from) {
+    row.designations = from.designations;
+    row.gost = from.gost;
+    row.iso = from.iso;
+    row.dimensions = from.dimensions;
 }
 
 }  // namespace
@@ -68,19 +78,33 @@ const char* FitName(Fit fit) {
 
 void ForEachRow(const TableOptions& options, const std::function<void(const TableRow&)>& take) {
     TableRow row{};
+    // The designation columns of each diameter, made at the first fit and taken again at the
+    // others: the same for every fit, and most of the work of a table with them.
+    std::vector<TableRow> byDiameter;
     for (const CatalogueNode& node : Catalogue()) {
         if (options.node ? node.index != *options.node : !node.series) continue;
+        byDiameter.clear();
         for (Fit fit : kFits) {
             // One selection per node and fit, as in the window: only the typed text changes.
             MainState state = Selection(options, node, fit, options.diameterText.value_or(std::string()));
             if (options.diameterText) {
-                FillRow(row, options, state);
+                FillResults(row, state);
+                if (options.designations) FillDesignations(row, options, state);
                 take(row);
                 continue;
             }
-            for (std::int32_t d = node.dMin; d <= node.dMax; d += 5) {
+            std::size_t at = 0;
+            for (std::int32_t d = node.dMin; d <= node.dMax; d += 5, ++at) {
                 state.SpinEdit1Text = std::to_string(d);
-                FillRow(row, options, state);
+                FillResults(row, state);
+                if (options.designations) {
+                    if (at == byDiameter.size()) {
+                        FillDesignations(row, options, state);
+                        byDiameter.push_back(row);
+                    } else {
+                        CopyDesignations(row, byDiameter[at]);
+                    }
+                }
                 take(row);
             }
         }
