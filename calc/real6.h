@@ -7,10 +7,8 @@
 // value = (-1)^sign * (1 + fraction / 2^39) * 2^(exponent - 129)
 
 #include <array>
-#include <bit>
 #include <compare>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -37,13 +35,11 @@ public:
 
     const Bytes& bytes() const { return bytes_; }
     // Bytes 1..5 as one number, byte 1 the lowest: the sign bit above the 39-bit fraction.
+    // Read byte by byte: a value is usually read just after it was written byte by byte, and
+    // one wide load of narrow stores would wait for them to reach the cache.
     std::uint64_t FractionBits() const {
         std::uint64_t bits = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&bits, bytes_.data() + 1, 5);
-        } else {
-            for (int i = 5; i >= 1; --i) bits = (bits << 8) | bytes_[i];
-        }
+        for (int i = 5; i >= 1; --i) bits = (bits << 8) | bytes_[i];
         return bits;
     }
     Working value() const;  // exact: 40 bits fit the 64-bit significand
