@@ -672,6 +672,7 @@ void DesignationFinderDialogTest::fitsTheScreen() {
                                                                    .arg(f.dialog->height())
                                                                    .arg(screen.width())
                                                                    .arg(screen.height())));
+    QTRY_VERIFY(screen.contains(f.dialog->frameGeometry().topLeft()));  // the title bar too
     QScrollBar* scroll = f.dialog->MatchList->verticalScrollBar();
     const QRect bar(scroll->mapTo(f.dialog.get(), QPoint(0, 0)), scroll->size());
     QVERIFY(f.dialog->rect().contains(bar));
