@@ -352,7 +352,8 @@ void DesignationFinderDialogTest::columnsFitTheListCutTextsReadWhole() {
             QCOMPARE(QToolTip::text(), whole);
             QToolTip::hideText();
         }
-        if (width == kRoomEnough) QCOMPARE(cut, 0);
+        // A screen narrower than the room asked for keeps the dialog on it, and the columns cut.
+        if (f.dialog->width() == kRoomEnough) QCOMPARE(cut, 0);
         if (width < f.dialog->width() * 3 / 4) QVERIFY(cut > 0);
     }
 }
