@@ -1,6 +1,7 @@
 #include "app/program_style.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
@@ -25,6 +26,18 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
         QStyleOptionMenuItem open = *title;
         open.state |= State_Sunken;
         QProxyStyle::drawControl(element, &open, painter, widget);
+        return;
+    }
+    // A heading too long for its column ends in "…", as the cells do, where its header asks for
+    // it: the toolkit's common drawing hands the label on without the header's elide mode, and
+    // the text is clipped mid-letter at the column's edge.
+    const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    const auto* header = qobject_cast<const QHeaderView*>(widget);
+    if (element == CE_HeaderLabel && heading && header && header->textElideMode() != Qt::ElideNone) {
+        QStyleOptionHeader cut = *heading;
+        const int room = heading->rect.width() - 2 * pixelMetric(PM_HeaderMargin, option, widget);
+        cut.text = heading->fontMetrics.elidedText(heading->text, header->textElideMode(), room);
+        QProxyStyle::drawControl(element, &cut, painter, widget);
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);

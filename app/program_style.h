@@ -6,7 +6,7 @@
 
 namespace morx {
 
-// The platform's style for every control, with four exceptions:
+// The platform's style for every control, with five exceptions:
 //   - a chosen row of a list or tree is filled with the palette's selection colour and its
 //     text drawn in the palette's selected-text colour, with or without the focus. The Windows
 //     style paints a themed pale selection of its own instead, and a view whose delegate draws
@@ -16,6 +16,8 @@ namespace morx {
 //   - the menu bar's title that the keyboard is on (Alt, then the arrows) is drawn as an open
 //     one, in the selection colour: the platform's style marks it only while its menu is open,
 //     so that the keyboard's place in the menu bar could not be seen;
+//   - a list's heading too long for its column is cut short with "…" where its header asks
+//     for that; the toolkit's drawing clips it mid-letter;
 //   - every menu bar asks its style, while it is constructed, for the icon of its overflow
 //     button. The toolkit's style reads that icon from its own bundled PNG files but lets the
 //     image reader detect their format, which loads every image plugin (and the JPEG library)

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace morx {
@@ -20,6 +21,10 @@ void CentreOnScreen(QWidget* window) {
 }
 
 QMargins EstimatedFrame(const QWidget* window) {
+    // Once framed, the window's own frame: a title bar at a high resolution or under another
+    // window manager is taller than the style's measure.
+    if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
     const QStyle* style = window->style();
     const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
     return {border, style->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};

@@ -13,8 +13,8 @@ namespace morx {
 // corner on the screen (where the user can take it and reach its menu), its far sides off it.
 void CentreOnScreen(QWidget* window);
 
-// The frame and the title bar about a window's client area, as large as the style's own
-// measures give them: the real ones are known only once the window manager framed the window.
+// The frame and the title bar about a window's client area: the real ones once the window
+// system framed the window, before that as large as the style's own measures give them.
 QMargins EstimatedFrame(const QWidget* window);
 
 }  // namespace morx

@@ -376,6 +376,13 @@ void AccessibilityTest::windowsKeepTheirTitleBarOnTheScreen() {
     Shown shown;
     QWidget& main = shown.w;
     const QRect screen = main.screen()->availableGeometry();
+    // The main window as the window system framed it: its title bar and corner on the screen.
+    QTRY_VERIFY2(screen.contains(main.frameGeometry().topLeft()),
+                 qPrintable(QStringLiteral("frame at %1,%2, client area at %3,%4")
+                                .arg(main.frameGeometry().x())
+                                .arg(main.frameGeometry().y())
+                                .arg(main.x())
+                                .arg(main.y())));
     for (const QSize size :
          {main.size(), screen.size() * 2, QSize(screen.width() / 2, screen.height() + 50)}) {
         QWidget window;

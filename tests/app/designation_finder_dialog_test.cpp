@@ -352,7 +352,8 @@ void DesignationFinderDialogTest::columnsFitTheListCutTextsReadWhole() {
             QCOMPARE(QToolTip::text(), whole);
             QToolTip::hideText();
         }
-        if (width == kRoomEnough) QCOMPARE(cut, 0);
+        // A screen narrower than the room asked for keeps the dialog on it, and the columns cut.
+        if (f.dialog->width() == kRoomEnough) QCOMPARE(cut, 0);
         if (width < f.dialog->width() * 3 / 4) QVERIFY(cut > 0);
     }
 }
@@ -672,6 +673,7 @@ void DesignationFinderDialogTest::fitsTheScreen() {
                                                                    .arg(f.dialog->height())
                                                                    .arg(screen.width())
                                                                    .arg(screen.height())));
+    QTRY_VERIFY(screen.contains(f.dialog->frameGeometry().topLeft()));  // the title bar too
     QScrollBar* scroll = f.dialog->MatchList->verticalScrollBar();
     const QRect bar(scroll->mapTo(f.dialog.get(), QPoint(0, 0)), scroll->size());
     QVERIFY(f.dialog->rect().contains(bar));

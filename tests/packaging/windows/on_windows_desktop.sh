@@ -3,6 +3,7 @@
 # X display with a window manager, the Windows fonts in the prefix and the desktop at a given
 # resolution. Each resolution has a prefix of its own (a prefix keeps the resolution it was
 # made with, and its wineserver the display it first met).
+# MORX_SCREEN sets the display's size (default 1920x1080).
 # usage: on_windows_desktop.sh WINE_RUN PREFIX DPI PROGRAM.exe [ARGUMENTS...]
 set -euo pipefail
 wine_run=$1 prefix=$(realpath -m "$2") dpi=$3
@@ -17,7 +18,7 @@ cleanup() {
 trap cleanup EXIT
 source "$(dirname "$0")/../../support/virtual_display.sh"
 
-morx_start_virtual_display 1920x1080 "$tmp"
+morx_start_virtual_display "${MORX_SCREEN:-1920x1080}" "$tmp"
 openbox >/dev/null 2>&1 &
 wm=$!
 
