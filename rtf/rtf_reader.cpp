@@ -19,65 +19,53 @@
 #include "rtf/rtf_row_reader.h"
 #include "rtf/rtf_state.h"
 #include "rtf/rtf_table_definition.h"
+#include "rtf/rtf_tokens.h"
 #include "rtf/rtf_units.h"
 
 namespace morx {
 namespace {
 
 // The byte cap bounds the work: any number of paragraphs and any nesting that fit in it are
-// read. Control words and parameters are limited by RTF itself (32 letters, a 32-bit number).
-// Tab stops and font names beyond their limits are dropped, not refused: every paragraph
+// read. Tab stops and font names beyond their limits are dropped, not refused: every paragraph
 // copies its tab stops, so their number must not grow with the document.
-constexpr qsizetype kMaxWordLetters = 32;
-constexpr int kMaxParameterDigits = 10;
 constexpr qsizetype kMaxTabStops = 64;
 constexpr qsizetype kMaxFontNameLength = 256;
 constexpr int kMaxHalfPoints = 3276;  // 1638 points
 constexpr int kLanguageRussian = 1049;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Plain text that needs no decoding: printable ASCII other than RTF's three specials.
-bool IsPlainText(char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}'; }
-
 class Reader {
 public:
-    Reader(const QByteArray& rtf, RtfDocumentBuilder& builder)
-        : p_(rtf.constData()), end_(rtf.constData() + rtf.size()), builder_(builder) {
+    Reader(const QByteArray& rtf, RtfDocumentBuilder& builder) : tokens_(rtf), builder_(builder) {
         builder_.UseRowDefinition(&rows_.Row());
     }
 
     void Run() {
-        while (p_ < end_ && !builder_.Done()) {
-            const char c = *p_++;
-            switch (c) {
-                case '{':
+        while (!builder_.Done()) {
+            const RtfToken token = tokens_.Next();
+            switch (token.kind) {
+                case RtfTokenKind::End:
+                    return Finish();  // a truncated document shows what it holds
+                case RtfTokenKind::GroupOpen:
                     OpenGroup();
                     break;
-                case '}':
+                case RtfTokenKind::GroupClose:
                     if (!CloseGroup()) return Finish();
                     break;
-                case '\\':
-                    Control();
+                case RtfTokenKind::Word:
+                    Word(LookUpRtfWord(token.text), token.hasParameter, token.parameter);
                     break;
-                default:
-                    if (IsPlainText(c) && skipChars_ == 0 && state_.destination == RtfDestination::Text &&
-                        textCodePage_ != kCodePageSymbol) {
-                        PlainRun(p_ - 1);
-                    } else {
-                        TextByte(static_cast<unsigned char>(c));
-                    }
+                case RtfTokenKind::Symbol:
+                    Symbol(token.symbol, token.parameter);
+                    break;
+                case RtfTokenKind::PlainText:
+                    PlainText(token.text);
+                    break;
+                case RtfTokenKind::Byte:
+                    TextByte(token.byte);
+                    break;
             }
         }
-        Finish();  // a truncated document shows what it holds
+        Finish();
     }
 
 private:
@@ -219,9 +207,17 @@ private:
 
     void Finish() { builder_.Finish(state_.paragraph, state_.character); }
 
-    void PlainRun(const char* start) {
-        while (p_ < end_ && IsPlainText(*p_)) ++p_;
-        if (!state_.character.hidden) builder_.AppendLatin1(start, p_ - start, state_.character);
+    // Plain text goes to the builder as it is, once the fallback characters it begins with are
+    // skipped, unless it is not the document's text or its font has a code page of its own.
+    void PlainText(std::string_view run) {
+        while (!run.empty() && !builder_.Done() &&
+               (skipChars_ > 0 || state_.destination != RtfDestination::Text ||
+                textCodePage_ == kCodePageSymbol)) {
+            TextByte(static_cast<unsigned char>(run.front()));
+            run.remove_prefix(1);
+        }
+        if (!run.empty() && !builder_.Done() && !state_.character.hidden)
+            builder_.AppendLatin1(run.data(), static_cast<qsizetype>(run.size()), state_.character);
     }
 
     // One byte of text, literal or from a \'hh escape.
@@ -236,7 +232,7 @@ private:
             case RtfDestination::Shape:
                 return;
             case RtfDestination::Picture:
-                if (const int digit = HexValue(static_cast<char>(byte)); digit >= 0)
+                if (const int digit = RtfHexDigit(static_cast<char>(byte)); digit >= 0)
                     pictures_.AddHexDigit(digit);
                 return;
             case RtfDestination::FontTable:
@@ -287,13 +283,9 @@ private:
         }
     }
 
-    void Control() {
-        if (p_ >= end_) return;
-        if (IsLetter(*p_)) return ControlWord();
-        const char symbol = *p_++;
+    // `hex` is the byte of a \'hh escape, -1 when it is cut short.
+    void Symbol(char symbol, int hex) {
         starred_ = false;
-        int hex = -1;
-        if (symbol == '\'') hex = HexByte();
         if (skipChars_ > 0) {  // a control symbol counts as one fallback character
             --skipChars_;
             return;
@@ -331,55 +323,12 @@ private:
         }
     }
 
-    // The two hex digits of \'hh; -1 when the escape is cut short.
-    int HexByte() {
-        int value = 0;
-        for (int i = 0; i < 2; ++i) {
-            const int digit = p_ < end_ ? HexValue(*p_) : -1;
-            if (digit < 0) return -1;
-            value = value * 16 + digit;
-            ++p_;
-        }
-        return value;
-    }
-
-    void ControlWord() {
-        const char* start = p_;
-        while (p_ < end_ && IsLetter(*p_)) {
-            if (++p_ - start > kMaxWordLetters) {
-                throw RtfError("Документ RTF повреждён: управляющее слово длиннее " +
-                               std::to_string(kMaxWordLetters) + " букв");
-            }
-        }
-        const std::string_view name(start, p_ - start);
-        bool negative = false;
-        if (p_ + 1 < end_ && *p_ == '-' && IsDigit(p_[1])) {
-            negative = true;
-            ++p_;
-        }
-        bool hasParameter = false;
-        long long value = 0;
-        for (int digits = 0; p_ < end_ && IsDigit(*p_); ++digits, ++p_) {
-            if (digits == kMaxParameterDigits) {
-                throw RtfError("Документ RTF повреждён: числовой параметр длиннее " +
-                               std::to_string(kMaxParameterDigits) + " цифр");
-            }
-            value = value * 10 + (*p_ - '0');
-            hasParameter = true;
-        }
-        if (p_ < end_ && *p_ == ' ') ++p_;  // the space that ends a control word is part of it
-        if (negative) value = -value;
-        const int parameter = static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-        Word(LookUpRtfWord(name), hasParameter, parameter);
-    }
-
     void Word(const RtfWordInfo& info, bool hasParameter, int parameter) {
         const bool afterStar = std::exchange(starred_, false);
         if (info.word == RtfWord::Binary) {  // raw bytes follow; they are never text, but may be a picture
-            const qsizetype length = std::min<qsizetype>(std::max(parameter, 0), end_ - p_);
+            const std::string_view bytes = tokens_.TakeBytes(parameter);
             if (state_.destination == RtfDestination::Picture && skipChars_ == 0)
-                pictures_.AddBytes(p_, length);
-            p_ += length;
+                pictures_.AddBytes(bytes.data(), static_cast<qsizetype>(bytes.size()));
         }
         if (skipChars_ > 0) {  // a control word counts as one fallback character
             --skipChars_;
@@ -652,11 +601,7 @@ private:
         if (!state_.character.hidden) builder_.AppendPicture(picture, state_.character);
     }
 
-    bool NonShapePictureFollows() const {
-        const char* p = p_;
-        while (p < end_ && (*p == ' ' || *p == '\r' || *p == '\n')) ++p;
-        return std::string_view(p, end_ - p).starts_with("{\\nonshppict");
-    }
+    bool NonShapePictureFollows() const { return tokens_.NextStartsWith("{\\nonshppict"); }
 
     void EndFieldInstruction() {
         const QString target = fields_.End();
@@ -725,8 +670,7 @@ private:
         return fontCodePages_.value(font, codePage_);
     }
 
-    const char* p_;
-    const char* end_;
+    RtfTokens tokens_;
     RtfDocumentBuilder& builder_;
     RtfGroupState state_;
     RtfUndoLog undo_;      // what the close of each enclosing group restores
