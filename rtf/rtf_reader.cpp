@@ -12,6 +12,7 @@
 #include "rtf/rtf_control_words.h"
 #include "rtf/rtf_document_builder.h"
 #include "rtf/rtf_field_reader.h"
+#include "rtf/rtf_formatting.h"
 #include "rtf/rtf_group_state.h"
 #include "rtf/rtf_list_text.h"
 #include "rtf/rtf_picture.h"
@@ -30,7 +31,6 @@ namespace {
 // copies its tab stops, so their number must not grow with the document.
 constexpr qsizetype kMaxTabStops = 64;
 constexpr qsizetype kMaxFontNameLength = 256;
-constexpr int kMaxHalfPoints = 3276;  // 1638 points
 constexpr int kLanguageRussian = 1049;
 
 class Reader {
@@ -356,13 +356,15 @@ private:
                 listText_.Begin();
                 return Set(RtfProperty::Destination, RtfDestination::ListText);
             default:
-                return FormattingWord(info, hasParameter, parameter);
+                if (const auto change = RtfFormattingChange(info, hasParameter, parameter))
+                    return Set(change->property, change->value);
+                return DocumentWord(info, parameter);
         }
     }
 
-    // The document's tables and code pages, the text's formatting and the text's own words.
-    void FormattingWord(const RtfWordInfo& info, bool hasParameter, int parameter) {
-        const bool on = !hasParameter || parameter != 0;
+    // The document's tables and code pages, the resets of the formatting, tab stops and the
+    // text's own words.
+    void DocumentWord(const RtfWordInfo& info, int parameter) {
         switch (info.word) {
             case RtfWord::SkippedDestination:
                 Set(RtfProperty::Destination, RtfDestination::Skipped);
@@ -413,96 +415,9 @@ private:
             case RtfWord::Plain:
                 Reset(RtfProperty::Font, RtfProperty::Vertical);
                 break;
-            case RtfWord::Bold:
-                Set(RtfProperty::Bold, on);
-                break;
-            case RtfWord::Italic:
-                Set(RtfProperty::Italic, on);
-                break;
-            case RtfWord::Underline:
-                Set(RtfProperty::Underline, on ? info.DetailAs<RtfUnderline>() : RtfUnderline::None);
-                break;
-            case RtfWord::UnderlineNone:
-                Set(RtfProperty::Underline, RtfUnderline::None);
-                break;
-            case RtfWord::Background:
-                Set(RtfProperty::Background, std::max(parameter, 0));
-                break;
-            case RtfWord::SmallCaps:
-                Set(RtfProperty::Capitals, on ? RtfCapitals::Small : RtfCapitals::None);
-                break;
-            case RtfWord::Caps:
-                Set(RtfProperty::Capitals, on ? RtfCapitals::All : RtfCapitals::None);
-                break;
-            case RtfWord::Up:
-                Set(RtfProperty::Raise, hasParameter ? std::clamp(parameter, 0, kMaxHalfPoints) : 6);
-                break;
-            case RtfWord::Down:
-                Set(RtfProperty::Raise, -(hasParameter ? std::clamp(parameter, 0, kMaxHalfPoints) : 6));
-                break;
-            case RtfWord::Strike:
-                Set(RtfProperty::Strike, on);
-                break;
-            case RtfWord::Hidden:
-                Set(RtfProperty::Hidden, on);
-                break;
-            case RtfWord::Superscript:
-                Set(RtfProperty::Vertical, on ? RtfVertical::Superscript : RtfVertical::Normal);
-                break;
-            case RtfWord::Subscript:
-                Set(RtfProperty::Vertical, on ? RtfVertical::Subscript : RtfVertical::Normal);
-                break;
-            case RtfWord::NoSuperSub:
-                Set(RtfProperty::Vertical, RtfVertical::Normal);
-                break;
-            case RtfWord::FontSize:
-                Set(RtfProperty::HalfPoints, hasParameter ? std::clamp(parameter, 2, kMaxHalfPoints) : 24);
-                break;
-            case RtfWord::Colour:
-                Set(RtfProperty::Colour, std::max(parameter, 0));
-                break;
             case RtfWord::ParagraphDefaults:
                 Reset(RtfProperty::Alignment, RtfProperty::ParagraphBackground);
                 ClearTabStops();
-                break;
-            case RtfWord::PageBreakBefore:
-                Set(RtfProperty::PageBreakBefore, on);
-                break;
-            case RtfWord::ParagraphBackground:
-                Set(RtfProperty::ParagraphBackground, std::max(parameter, 0));
-                break;
-            case RtfWord::AlignLeft:
-                Set(RtfProperty::Alignment, RtfAlignment::Left);
-                break;
-            case RtfWord::AlignCentre:
-                Set(RtfProperty::Alignment, RtfAlignment::Centre);
-                break;
-            case RtfWord::AlignRight:
-                Set(RtfProperty::Alignment, RtfAlignment::Right);
-                break;
-            case RtfWord::AlignJustify:
-                Set(RtfProperty::Alignment, RtfAlignment::Justify);
-                break;
-            case RtfWord::LeftIndent:
-                Set(RtfProperty::LeftTwips, std::clamp(parameter, 0, kMaxTwips));
-                break;
-            case RtfWord::RightIndent:
-                Set(RtfProperty::RightTwips, std::clamp(parameter, 0, kMaxTwips));
-                break;
-            case RtfWord::FirstLineIndent:
-                Set(RtfProperty::FirstLineTwips, std::clamp(parameter, -kMaxTwips, kMaxTwips));
-                break;
-            case RtfWord::SpaceBefore:
-                Set(RtfProperty::BeforeTwips, std::clamp(parameter, 0, kMaxTwips));
-                break;
-            case RtfWord::SpaceAfter:
-                Set(RtfProperty::AfterTwips, std::clamp(parameter, 0, kMaxTwips));
-                break;
-            case RtfWord::LineSpacing:
-                Set(RtfProperty::LineSpacing, std::clamp(parameter, -kMaxTwips, kMaxTwips));
-                break;
-            case RtfWord::LineSpacingMultiple:
-                Set(RtfProperty::LineSpacingMultiple, on);
                 break;
             case RtfWord::TabStop:
                 AppendTabStop(PackTabStop(std::clamp(parameter, 0, kMaxTwips), tabKind_));
