@@ -273,19 +273,12 @@ void RtfDocumentBuilder::Finish(const RtfParagraphState& paragraph, const RtfCha
 void RtfDocumentBuilder::EndBlocks(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (planner_) {
         planner_->AddBlock(continuationPending_ ? endedBlock_ : measure_);
-        planner_->EndParagraph(paragraph, mark.halfPoints, CellContentWidth());
+        planner_->EndParagraph(paragraph, mark.halfPoints, table_.CellContentWidth());
         StopPastOnePart();
     }
     ApplyParagraph(paragraph, mark);
     ruleNext_ = false;
     if (pastEnd_) done_ = true;
-}
-
-double RtfDocumentBuilder::CellContentWidth() const {
-    if (!rowOpen_ || !cellOpened_) return -1;
-    const int cell = std::min(cell_, static_cast<int>(row_.cells.size()) - 1);
-    return TwipsToPixels(CellWidthTwips(row_, cell) - CellPaddingTwips(row_, cell, kLeft) -
-                         CellPaddingTwips(row_, cell, kRight));
 }
 
 void RtfDocumentBuilder::StartRun(const RtfCharState& state) {
@@ -335,18 +328,11 @@ void RtfDocumentBuilder::OpenContinuation() {
     OpenBlock(true, Place::Flow);
 }
 
-// Text whose paragraph is in a table, or the text of a cell that \cell ends, goes to a cell
-// unless the row's current cell already has its block.
-bool RtfDocumentBuilder::WantsCell() const {
-    if (!rowDefinition_ || (!paragraphInTable_ && !forceCell_)) return false;
-    return rowOpen_ ? !row_.cells.isEmpty() : !rowDefinition_->cells.isEmpty();
-}
-
 void RtfDocumentBuilder::OpenPendingParagraph() {
     if (!paragraphPending_) {
         // Text that a table follows without a paragraph mark ends there; the empty block a
         // document that begins with a table has before it is a hairline.
-        if (!WantsCell() || (rowOpen_ && cellOpened_)) return;
+        if (!table_.WantsCell() || table_.InCell()) return;
         RtfParagraphState before;
         RtfCharState mark;
         if (measure_.characters == 0) {
@@ -362,13 +348,10 @@ void RtfDocumentBuilder::OpenPendingParagraph() {
     paragraphStart_ = -1;
     paragraphBeganBefore_ = false;
     Place place = Place::Flow;
-    if (WantsCell()) {
-        if (!rowOpen_) BeginRow();
-        if (!cellOpened_) {
-            cellOpened_ = true;
-            place = Place::CellStart;
-        }
-    } else if (tableOpen_ && EndTable()) {
+    if (table_.WantsCell()) {
+        if (!table_.RowOpen()) table_.BeginRow();
+        if (table_.OpenCell()) place = Place::CellStart;
+    } else if (table_.TableOpen() && EndTable()) {
         place = Place::AfterTable;
     }
     paragraphAfterTable_ = place == Place::AfterTable;
@@ -387,25 +370,22 @@ void RtfDocumentBuilder::OpenBlock(bool continuation, Place place) {
         }
     }
     if (!InRange()) return;
-    if (rowOpen_ && cellOpened_) {
+    if (table_.InCell()) {
         // The first block written of a row adds the row to the table (opening the table at the
         // first row written), and goes to the start of its cell.
-        const bool newRow = writtenRow_ != rowSerial_;
-        if (newRow) {
-            table_.AddRow(cursor_, row_, colours_);
-            writtenRow_ = rowSerial_;
-        }
+        const bool newRow = table_.TakeNewRow();
+        if (newRow) tableWriter_.AddRow(cursor_, table_.Row(), colours_);
         if (place == Place::CellStart || newRow) {
-            suppressed_ = table_.MergedAway(cell_);
-            if (suppressed_) return;
-            cursor_ = table_.CellStart(cell_);
+            table_.SetSuppressed(tableWriter_.MergedAway(table_.Cell()));
+            if (table_.Suppressed()) return;
+            cursor_ = tableWriter_.CellStart(table_.Cell());
             paragraphStart_ = cursor_.block().position();
             paragraphBeganBefore_ = continuation;
             paragraphAtCellStart_ = true;
             return;
         }
     }
-    if (suppressed_) return;
+    if (table_.Suppressed()) return;
     if (block_ > firstBlock_ && place != Place::AfterTable) cursor_.insertBlock();
     if (paragraphStart_ < 0) {
         paragraphStart_ = cursor_.block().position();
@@ -414,56 +394,40 @@ void RtfDocumentBuilder::OpenBlock(bool continuation, Place place) {
     }
 }
 
-void RtfDocumentBuilder::BeginRow() {
-    row_ = *rowDefinition_;
-    ++rowSerial_;
-    tableOpen_ = true;
-    rowOpen_ = true;
-    cell_ = 0;
-    cellOpened_ = false;
-    suppressed_ = false;
-}
-
 // Returns whether a table was written, so that the text after it goes to the block after it.
 bool RtfDocumentBuilder::EndTable() {
-    tableOpen_ = rowOpen_ = cellOpened_ = suppressed_ = false;
-    if (!table_.HasTable()) return false;
-    tableBefore_ = table_.End(cursor_);
+    table_.EndTable();
+    if (!tableWriter_.HasTable()) return false;
+    tableBefore_ = tableWriter_.End(cursor_);
     return true;
 }
 
 void RtfDocumentBuilder::EndCell(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (notes_.Collecting()) return EndParagraph(paragraph, mark, false);
     Flush();
-    if (!rowOpen_ || !cellOpened_) {
+    if (!table_.InCell()) {
         // A cell without text still has its block.
-        forceCell_ = true;
+        table_.SetForcedCell(true);
         OpenPendingParagraph();
-        forceCell_ = false;
+        table_.SetForcedCell(false);
         EndBlocks(paragraph, mark);
     } else if (!paragraphPending_) {
         EndBlocks(paragraph, mark);
     }
     // A cell whose last paragraph has its own mark (\par\cell) ends with it, adding no empty one.
-    if (cell_ + 1 < row_.cells.size()) {
-        ++cell_;
-        cellOpened_ = false;
-    }
+    table_.NextCell();
     paragraphPending_ = true;
     pageBreakBefore_ = false;
 }
 
 void RtfDocumentBuilder::EndRow(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (notes_.Collecting()) return EndParagraph(paragraph, mark, false);
-    if (!rowOpen_) return;
+    if (!table_.RowOpen()) return;
     Flush();
-    if (cellOpened_ && !paragraphPending_) EndBlocks(paragraph, mark);
+    if (table_.InCell() && !paragraphPending_) EndBlocks(paragraph, mark);
     // The table makes every cell the row defines, also those its text never reached.
-    const qsizetype reached = cellOpened_ || cell_ + 1 == row_.cells.size() ? cell_ + 1 : cell_;
-    if (planner_) planner_->AddEmptyCells(std::max<qsizetype>(row_.cells.size() - reached, 0));
-    rowOpen_ = false;
-    cellOpened_ = false;
-    suppressed_ = false;
+    if (planner_) planner_->AddEmptyCells(table_.CellsNotReached());
+    table_.EndRow();
     paragraphPending_ = true;
     pageBreakBefore_ = false;
 }
@@ -483,7 +447,7 @@ void RtfDocumentBuilder::BeginNote() {
 // The notes go after the text, as a word processor prints endnotes: a short rule, then each
 // note's paragraphs.
 void RtfDocumentBuilder::WriteNotes() {
-    paragraphInTable_ = false;
+    table_.SetParagraphInTable(false);
     RtfParagraphState rule;
     rule.beforeTwips = 240;
     OpenPendingParagraph();
