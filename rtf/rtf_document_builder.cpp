@@ -132,7 +132,7 @@ QImage Frame(QSize size) {
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, qsizetype firstBlock, qsizetype endBlock)
     : document_(&document), cursor_(&document), firstBlock_(firstBlock), endBlock_(endBlock) {
     cursor_.movePosition(QTextCursor::End);
-    if (firstBlock_ == 0) paragraphStart_ = cursor_.block().position();
+    if (firstBlock_ == 0) written_.start = cursor_.block().position();
     SetRtfPageMargins(document, pageMargins_);
 }
 
@@ -278,7 +278,7 @@ void RtfDocumentBuilder::EndBlocks(const RtfParagraphState& paragraph, const Rtf
     }
     ApplyParagraph(paragraph, mark);
     ruleNext_ = false;
-    if (pastEnd_) done_ = true;
+    if (written_.pastEnd) done_ = true;
 }
 
 void RtfDocumentBuilder::StartRun(const RtfCharState& state) {
@@ -345,8 +345,8 @@ void RtfDocumentBuilder::OpenPendingParagraph() {
     continuationPending_ = false;
     measure_ = {};
     wordLength_ = 0;
-    paragraphStart_ = -1;
-    paragraphBeganBefore_ = false;
+    written_.start = -1;
+    written_.beganBefore = false;
     Place place = Place::Flow;
     if (table_.WantsCell()) {
         if (!table_.RowOpen()) table_.BeginRow();
@@ -354,7 +354,7 @@ void RtfDocumentBuilder::OpenPendingParagraph() {
     } else if (table_.TableOpen() && EndTable()) {
         place = Place::AfterTable;
     }
-    paragraphAfterTable_ = place == Place::AfterTable;
+    written_.afterTable = place == Place::AfterTable;
     OpenBlock(false, place);
 }
 
@@ -364,7 +364,7 @@ void RtfDocumentBuilder::OpenBlock(bool continuation, Place place) {
         // A paragraph that goes on past the last block is still read to its mark, which
         // formats the blocks written of it.
         if (continuation) {
-            pastEnd_ = true;
+            written_.pastEnd = true;
         } else {
             done_ = true;
         }
@@ -379,18 +379,18 @@ void RtfDocumentBuilder::OpenBlock(bool continuation, Place place) {
             table_.SetSuppressed(tableWriter_.MergedAway(table_.Cell()));
             if (table_.Suppressed()) return;
             cursor_ = tableWriter_.CellStart(table_.Cell());
-            paragraphStart_ = cursor_.block().position();
-            paragraphBeganBefore_ = continuation;
-            paragraphAtCellStart_ = true;
+            written_.start = cursor_.block().position();
+            written_.beganBefore = continuation;
+            written_.atCellStart = true;
             return;
         }
     }
     if (table_.Suppressed()) return;
     if (block_ > firstBlock_ && place != Place::AfterTable) cursor_.insertBlock();
-    if (paragraphStart_ < 0) {
-        paragraphStart_ = cursor_.block().position();
-        paragraphBeganBefore_ = continuation;
-        paragraphAtCellStart_ = false;
+    if (written_.start < 0) {
+        written_.start = cursor_.block().position();
+        written_.beganBefore = continuation;
+        written_.atCellStart = false;
     }
 }
 
@@ -518,7 +518,7 @@ void RtfDocumentBuilder::KeepSpaceAfterTable(qreal space) {
 }
 
 void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark) {
-    if (!document_ || paragraphStart_ < 0) return;  // no block of it is written
+    if (!document_ || written_.start < 0) return;  // no block of it is written
     QTextBlockFormat format = BlockFormat(paragraph, decimalSeparator_);
     const bool hasDecimalStop =
         std::any_of(paragraph.tabStopsTwips.begin(), paragraph.tabStopsTwips.end(),
@@ -530,15 +530,15 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, cons
         format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                            QTextLength(QTextLength::PercentageLength, 33));
     }
-    const bool hasFirst = !paragraphBeganBefore_;
-    const bool hasLast = !pastEnd_;
-    const QTextBlock first = document_->findBlock(paragraphStart_);
-    if (hasFirst && paragraphAfterTable_) KeepSpaceAfterTable(format.topMargin());
+    const bool hasFirst = !written_.beganBefore;
+    const bool hasLast = !written_.pastEnd;
+    const QTextBlock first = document_->findBlock(written_.start);
+    if (hasFirst && written_.afterTable) KeepSpaceAfterTable(format.topMargin());
     if (hasDecimalStop) AlignWholeNumbers(format, first.text());
     // The toolkit keeps a table cell's format (its borders, spans and background) as the
     // character format of the mark before the cell's first block: that block's is merged.
     const auto setMarkFormat = [&](QTextCursor& block) {
-        if (paragraphAtCellStart_ && block.block() == first) {
+        if (written_.atCellStart && block.block() == first) {
             block.mergeBlockCharFormat(CharFormat(mark));
         } else {
             block.setBlockCharFormat(CharFormat(mark));
@@ -550,7 +550,7 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, cons
         return;
     }
     QTextCursor whole = cursor_;
-    whole.setPosition(paragraphStart_, QTextCursor::KeepAnchor);
+    whole.setPosition(written_.start, QTextCursor::KeepAnchor);
     whole.setBlockFormat(PieceFormat(format, false, false));
     QTextCursor firstBlock(first);
     QTextCursor rest = cursor_;

@@ -88,7 +88,7 @@ private:
     bool EndTable();
     void StopPastOnePart() const;
     void WriteNotes();
-    bool InRange() const { return document_ && block_ >= firstBlock_ && !pastEnd_ && !done_; }
+    bool InRange() const { return document_ && block_ >= firstBlock_ && !written_.pastEnd && !done_; }
     bool Writing() const { return InRange() && !table_.Suppressed(); }
     const QTextCharFormat& CharFormat(const RtfCharState& state);
     QColor Colour(int index) const;
@@ -139,11 +139,14 @@ private:
     bool continuationPending_ = false;  // the next text of this paragraph opens a further block
 
     // The written blocks of the paragraph being read, which its mark formats.
-    int paragraphStart_ = -1;            // where its first written block starts
-    bool paragraphBeganBefore_ = false;  // its first block comes before the written ones
-    bool paragraphAtCellStart_ = false;  // its first written block is a table cell's first
-    bool paragraphAfterTable_ = false;   // it follows tableBefore_
-    bool pastEnd_ = false;               // it goes on past the last block asked for
+    struct WrittenParagraph {
+        int start = -1;            // where its first written block starts
+        bool beganBefore = false;  // its first block comes before the written ones
+        bool atCellStart = false;  // its first written block is a table cell's first
+        bool afterTable = false;   // it follows tableBefore_
+        bool pastEnd = false;      // it goes on past the last block asked for
+    };
+    WrittenParagraph written_;
 
     // The table being read; a part's table begins at the row the part begins in.
     RtfTableFlow table_;
