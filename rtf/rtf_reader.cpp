@@ -11,6 +11,7 @@
 #include "rtf/rtf_code_pages.h"
 #include "rtf/rtf_control_words.h"
 #include "rtf/rtf_document_builder.h"
+#include "rtf/rtf_document_tables.h"
 #include "rtf/rtf_field_reader.h"
 #include "rtf/rtf_formatting.h"
 #include "rtf/rtf_group_state.h"
@@ -27,15 +28,14 @@ namespace morx {
 namespace {
 
 // The byte cap bounds the work: any number of paragraphs and any nesting that fit in it are
-// read. Tab stops and font names beyond their limits are dropped, not refused: every paragraph
-// copies its tab stops, so their number must not grow with the document.
+// read. Tab stops beyond their limit are dropped, not refused: every paragraph copies its tab
+// stops, so their number must not grow with the document.
 constexpr qsizetype kMaxTabStops = 64;
-constexpr qsizetype kMaxFontNameLength = 256;
-constexpr int kLanguageRussian = 1049;
 
 class Reader {
 public:
-    Reader(const QByteArray& rtf, RtfDocumentBuilder& builder) : tokens_(rtf), builder_(builder) {
+    Reader(const QByteArray& rtf, RtfDocumentBuilder& builder)
+        : tokens_(rtf), builder_(builder), tables_(builder) {
         builder_.UseRowDefinition(&rows_.Row());
     }
 
@@ -81,7 +81,7 @@ private:
     // Returns false when the document's outermost group closes; its state stays in force
     // for the last paragraph.
     bool CloseGroup() {
-        if (state_.destination == RtfDestination::FontTable) CommitFont();
+        if (state_.destination == RtfDestination::FontTable) EndFont();
         skipChars_ = 0;
         starred_ = false;
         if (depth_ <= 1) return false;
@@ -237,13 +237,13 @@ private:
                 return;
             case RtfDestination::FontTable:
                 if (byte == ';') {
-                    CommitFont();
-                } else if (byte >= 0x20 && fontName_.size() < kMaxFontNameLength) {
-                    fontName_.append(QChar(DecodeCodePageByte(FontTableCodePage(), byte)));
+                    EndFont();
+                } else {
+                    tables_.AddFontNameByte(byte);
                 }
                 return;
             case RtfDestination::ColourTable:
-                if (byte == ';') CommitColour();
+                if (byte == ';') tables_.EndColour();
                 return;
             case RtfDestination::Text:
             case RtfDestination::FieldInstruction:
@@ -266,7 +266,7 @@ private:
                 if (textCodePage_ == kCodePageSymbol) c = DecodeSymbolCharacter(c);
                 return builder_.Append(QChar(c), state_.character);
             case RtfDestination::FontTable:
-                if (fontName_.size() < kMaxFontNameLength) fontName_.append(QChar(c));
+                tables_.AddFontNameCharacter(QChar(c));
                 return;
             case RtfDestination::FieldInstruction:
                 fields_.Add(QChar(c));
@@ -371,46 +371,46 @@ private:
                 break;
             case RtfWord::FontTable:
                 Set(RtfProperty::Destination, RtfDestination::FontTable);
-                tableFont_ = -1;
+                tables_.BeginFontTable();
                 break;
             case RtfWord::ColourTable:
                 Set(RtfProperty::Destination, RtfDestination::ColourTable);
-                colourSet_ = false;
-                red_ = green_ = blue_ = 0;
+                tables_.BeginColourTable();
                 break;
             case RtfWord::Ansi:
-                SetCodePage(kCodePageLatin);
+                tables_.SetCodePage(kCodePageLatin);
+                UpdateTextCodePage();
                 break;
             case RtfWord::AnsiCodePage:
-                SetCodePage(parameter == kCodePageCyrillic ? kCodePageCyrillic : kCodePageLatin);
+                tables_.SetCodePage(parameter);
+                UpdateTextCodePage();
                 break;
             case RtfWord::Language:
-                if (parameter == kLanguageRussian) builder_.SetDecimalSeparator(u',');
+                tables_.SetLanguage(parameter);
                 break;
             case RtfWord::DefaultFont:
-                builder_.SetDefaultFont(defaultFont_ = parameter);
+                tables_.SetDefaultFont(parameter);
                 UpdateTextCodePage();
                 break;
             case RtfWord::FontCharset:
-                if (state_.destination == RtfDestination::FontTable) tableCharset_ = parameter;
+                if (state_.destination == RtfDestination::FontTable) tables_.SetFontCharset(parameter);
                 break;
             case RtfWord::Font:
                 if (state_.destination == RtfDestination::FontTable) {
-                    CommitFont();
-                    tableFont_ = parameter;
-                    tableCharset_ = -1;
+                    tables_.BeginFont(parameter);
+                    UpdateTextCodePage();
                 } else {
                     Set(RtfProperty::Font, parameter);
                 }
                 break;
             case RtfWord::Red:
-                SetComponent(red_, parameter);
+                SetColourComponent(0, parameter);
                 break;
             case RtfWord::Green:
-                SetComponent(green_, parameter);
+                SetColourComponent(1, parameter);
                 break;
             case RtfWord::Blue:
-                SetComponent(blue_, parameter);
+                SetColourComponent(2, parameter);
                 break;
             case RtfWord::Plain:
                 Reset(RtfProperty::Font, RtfProperty::Vertical);
@@ -542,48 +542,16 @@ private:
         builder_.EndParagraph(state_.paragraph, state_.character, pageBreak);
     }
 
-    void SetComponent(int& component, int value) {
-        if (state_.destination != RtfDestination::ColourTable) return;
-        component = std::clamp(value, 0, 255);
-        colourSet_ = true;
+    void SetColourComponent(int component, int value) {
+        if (state_.destination == RtfDestination::ColourTable) tables_.SetColourComponent(component, value);
     }
 
-    void CommitColour() {
-        builder_.AddColour(colourSet_ ? QColor(red_, green_, blue_) : QColor());
-        colourSet_ = false;
-        red_ = green_ = blue_ = 0;
-    }
-
-    void CommitFont() {
-        if (tableFont_ >= 0) {
-            builder_.AddFont(tableFont_, fontName_.trimmed());
-            if (const int codePage = CodePageOfCharset(tableCharset_))
-                fontCodePages_.insert(tableFont_, codePage);
-            UpdateTextCodePage();
-        }
-        tableFont_ = -1;
-        fontName_.clear();
-    }
-
-    // A Russian document writes decimal commas, which its decimal tab stops line up; a
-    // document says it is one by its code page or by its language.
-    void SetCodePage(int codePage) {
-        codePage_ = codePage;
-        if (codePage == kCodePageCyrillic) builder_.SetDecimalSeparator(u',');
+    void EndFont() {
+        tables_.EndFont();
         UpdateTextCodePage();
     }
 
-    void UpdateTextCodePage() { textCodePage_ = TextCodePage(); }
-
-    int FontTableCodePage() const {
-        const int codePage = CodePageOfCharset(tableCharset_);
-        return codePage ? codePage : codePage_;
-    }
-
-    int TextCodePage() const {
-        const int font = state_.character.font >= 0 ? state_.character.font : defaultFont_;
-        return fontCodePages_.value(font, codePage_);
-    }
+    void UpdateTextCodePage() { textCodePage_ = tables_.TextCodePage(state_.character.font); }
 
     RtfTokens tokens_;
     RtfDocumentBuilder& builder_;
@@ -591,15 +559,8 @@ private:
     RtfUndoLog undo_;      // what the close of each enclosing group restores
     qsizetype depth_ = 0;  // the number of enclosing groups
     int skipChars_ = 0;
-    int codePage_ = kCodePageLatin;
+    RtfDocumentTables tables_;
     int textCodePage_ = kCodePageLatin;  // the code page of the current font's bytes
-    int defaultFont_ = -1;
-    QHash<int, int> fontCodePages_;
-    int tableFont_ = -1;
-    int tableCharset_ = -1;
-    QString fontName_;
-    bool colourSet_ = false;
-    int red_ = 0, green_ = 0, blue_ = 0;
 
     bool starred_ = false;  // the last token was \*: a known destination's word may follow
     RtfDestination starredFrom_ = RtfDestination::Text;  // the destination \* was read in
