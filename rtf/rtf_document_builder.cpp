@@ -132,7 +132,7 @@ QImage Frame(QSize size) {
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, qsizetype firstBlock, qsizetype endBlock)
     : document_(&document), cursor_(&document), firstBlock_(firstBlock), endBlock_(endBlock) {
     cursor_.movePosition(QTextCursor::End);
-    if (firstBlock_ == 0) paragraphStart_ = cursor_.block().position();
+    if (firstBlock_ == 0) written_.start = cursor_.block().position();
     SetRtfPageMargins(document, pageMargins_);
 }
 
@@ -273,19 +273,12 @@ void RtfDocumentBuilder::Finish(const RtfParagraphState& paragraph, const RtfCha
 void RtfDocumentBuilder::EndBlocks(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (planner_) {
         planner_->AddBlock(continuationPending_ ? endedBlock_ : measure_);
-        planner_->EndParagraph(paragraph, mark.halfPoints, CellContentWidth());
+        planner_->EndParagraph(paragraph, mark.halfPoints, table_.CellContentWidth());
         StopPastOnePart();
     }
     ApplyParagraph(paragraph, mark);
     ruleNext_ = false;
-    if (pastEnd_) done_ = true;
-}
-
-double RtfDocumentBuilder::CellContentWidth() const {
-    if (!rowOpen_ || !cellOpened_) return -1;
-    const int cell = std::min(cell_, static_cast<int>(row_.cells.size()) - 1);
-    return TwipsToPixels(CellWidthTwips(row_, cell) - CellPaddingTwips(row_, cell, kLeft) -
-                         CellPaddingTwips(row_, cell, kRight));
+    if (written_.pastEnd) done_ = true;
 }
 
 void RtfDocumentBuilder::StartRun(const RtfCharState& state) {
@@ -335,18 +328,11 @@ void RtfDocumentBuilder::OpenContinuation() {
     OpenBlock(true, Place::Flow);
 }
 
-// Text whose paragraph is in a table, or the text of a cell that \cell ends, goes to a cell
-// unless the row's current cell already has its block.
-bool RtfDocumentBuilder::WantsCell() const {
-    if (!rowDefinition_ || (!paragraphInTable_ && !forceCell_)) return false;
-    return rowOpen_ ? !row_.cells.isEmpty() : !rowDefinition_->cells.isEmpty();
-}
-
 void RtfDocumentBuilder::OpenPendingParagraph() {
     if (!paragraphPending_) {
         // Text that a table follows without a paragraph mark ends there; the empty block a
         // document that begins with a table has before it is a hairline.
-        if (!WantsCell() || (rowOpen_ && cellOpened_)) return;
+        if (!table_.WantsCell() || table_.InCell()) return;
         RtfParagraphState before;
         RtfCharState mark;
         if (measure_.characters == 0) {
@@ -359,19 +345,16 @@ void RtfDocumentBuilder::OpenPendingParagraph() {
     continuationPending_ = false;
     measure_ = {};
     wordLength_ = 0;
-    paragraphStart_ = -1;
-    paragraphBeganBefore_ = false;
+    written_.start = -1;
+    written_.beganBefore = false;
     Place place = Place::Flow;
-    if (WantsCell()) {
-        if (!rowOpen_) BeginRow();
-        if (!cellOpened_) {
-            cellOpened_ = true;
-            place = Place::CellStart;
-        }
-    } else if (tableOpen_ && EndTable()) {
+    if (table_.WantsCell()) {
+        if (!table_.RowOpen()) table_.BeginRow();
+        if (table_.OpenCell()) place = Place::CellStart;
+    } else if (table_.TableOpen() && EndTable()) {
         place = Place::AfterTable;
     }
-    paragraphAfterTable_ = place == Place::AfterTable;
+    written_.afterTable = place == Place::AfterTable;
     OpenBlock(false, place);
 }
 
@@ -381,89 +364,70 @@ void RtfDocumentBuilder::OpenBlock(bool continuation, Place place) {
         // A paragraph that goes on past the last block is still read to its mark, which
         // formats the blocks written of it.
         if (continuation) {
-            pastEnd_ = true;
+            written_.pastEnd = true;
         } else {
             done_ = true;
         }
     }
     if (!InRange()) return;
-    if (rowOpen_ && cellOpened_) {
+    if (table_.InCell()) {
         // The first block written of a row adds the row to the table (opening the table at the
         // first row written), and goes to the start of its cell.
-        const bool newRow = writtenRow_ != rowSerial_;
-        if (newRow) {
-            table_.AddRow(cursor_, row_, colours_);
-            writtenRow_ = rowSerial_;
-        }
+        const bool newRow = table_.TakeNewRow();
+        if (newRow) tableWriter_.AddRow(cursor_, table_.Row(), colours_);
         if (place == Place::CellStart || newRow) {
-            suppressed_ = table_.MergedAway(cell_);
-            if (suppressed_) return;
-            cursor_ = table_.CellStart(cell_);
-            paragraphStart_ = cursor_.block().position();
-            paragraphBeganBefore_ = continuation;
-            paragraphAtCellStart_ = true;
+            table_.SetSuppressed(tableWriter_.MergedAway(table_.Cell()));
+            if (table_.Suppressed()) return;
+            cursor_ = tableWriter_.CellStart(table_.Cell());
+            written_.start = cursor_.block().position();
+            written_.beganBefore = continuation;
+            written_.atCellStart = true;
             return;
         }
     }
-    if (suppressed_) return;
+    if (table_.Suppressed()) return;
     if (block_ > firstBlock_ && place != Place::AfterTable) cursor_.insertBlock();
-    if (paragraphStart_ < 0) {
-        paragraphStart_ = cursor_.block().position();
-        paragraphBeganBefore_ = continuation;
-        paragraphAtCellStart_ = false;
+    if (written_.start < 0) {
+        written_.start = cursor_.block().position();
+        written_.beganBefore = continuation;
+        written_.atCellStart = false;
     }
-}
-
-void RtfDocumentBuilder::BeginRow() {
-    row_ = *rowDefinition_;
-    ++rowSerial_;
-    tableOpen_ = true;
-    rowOpen_ = true;
-    cell_ = 0;
-    cellOpened_ = false;
-    suppressed_ = false;
 }
 
 // Returns whether a table was written, so that the text after it goes to the block after it.
 bool RtfDocumentBuilder::EndTable() {
-    tableOpen_ = rowOpen_ = cellOpened_ = suppressed_ = false;
-    if (!table_.HasTable()) return false;
-    tableBefore_ = table_.End(cursor_);
+    table_.EndTable();
+    if (!tableWriter_.HasTable()) return false;
+    tableBefore_ = tableWriter_.End(cursor_);
     return true;
 }
 
 void RtfDocumentBuilder::EndCell(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (notes_.Collecting()) return EndParagraph(paragraph, mark, false);
     Flush();
-    if (!rowOpen_ || !cellOpened_) {
+    if (!table_.InCell()) {
         // A cell without text still has its block.
-        forceCell_ = true;
+        table_.SetForcedCell(true);
         OpenPendingParagraph();
-        forceCell_ = false;
+        table_.SetForcedCell(false);
         EndBlocks(paragraph, mark);
     } else if (!paragraphPending_) {
         EndBlocks(paragraph, mark);
     }
     // A cell whose last paragraph has its own mark (\par\cell) ends with it, adding no empty one.
-    if (cell_ + 1 < row_.cells.size()) {
-        ++cell_;
-        cellOpened_ = false;
-    }
+    table_.NextCell();
     paragraphPending_ = true;
     pageBreakBefore_ = false;
 }
 
 void RtfDocumentBuilder::EndRow(const RtfParagraphState& paragraph, const RtfCharState& mark) {
     if (notes_.Collecting()) return EndParagraph(paragraph, mark, false);
-    if (!rowOpen_) return;
+    if (!table_.RowOpen()) return;
     Flush();
-    if (cellOpened_ && !paragraphPending_) EndBlocks(paragraph, mark);
+    if (table_.InCell() && !paragraphPending_) EndBlocks(paragraph, mark);
     // The table makes every cell the row defines, also those its text never reached.
-    const qsizetype reached = cellOpened_ || cell_ + 1 == row_.cells.size() ? cell_ + 1 : cell_;
-    if (planner_) planner_->AddEmptyCells(std::max<qsizetype>(row_.cells.size() - reached, 0));
-    rowOpen_ = false;
-    cellOpened_ = false;
-    suppressed_ = false;
+    if (planner_) planner_->AddEmptyCells(table_.CellsNotReached());
+    table_.EndRow();
     paragraphPending_ = true;
     pageBreakBefore_ = false;
 }
@@ -483,7 +447,7 @@ void RtfDocumentBuilder::BeginNote() {
 // The notes go after the text, as a word processor prints endnotes: a short rule, then each
 // note's paragraphs.
 void RtfDocumentBuilder::WriteNotes() {
-    paragraphInTable_ = false;
+    table_.SetParagraphInTable(false);
     RtfParagraphState rule;
     rule.beforeTwips = 240;
     OpenPendingParagraph();
@@ -554,7 +518,7 @@ void RtfDocumentBuilder::KeepSpaceAfterTable(qreal space) {
 }
 
 void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& mark) {
-    if (!document_ || paragraphStart_ < 0) return;  // no block of it is written
+    if (!document_ || written_.start < 0) return;  // no block of it is written
     QTextBlockFormat format = BlockFormat(paragraph, decimalSeparator_);
     const bool hasDecimalStop =
         std::any_of(paragraph.tabStopsTwips.begin(), paragraph.tabStopsTwips.end(),
@@ -566,15 +530,15 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, cons
         format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                            QTextLength(QTextLength::PercentageLength, 33));
     }
-    const bool hasFirst = !paragraphBeganBefore_;
-    const bool hasLast = !pastEnd_;
-    const QTextBlock first = document_->findBlock(paragraphStart_);
-    if (hasFirst && paragraphAfterTable_) KeepSpaceAfterTable(format.topMargin());
+    const bool hasFirst = !written_.beganBefore;
+    const bool hasLast = !written_.pastEnd;
+    const QTextBlock first = document_->findBlock(written_.start);
+    if (hasFirst && written_.afterTable) KeepSpaceAfterTable(format.topMargin());
     if (hasDecimalStop) AlignWholeNumbers(format, first.text());
     // The toolkit keeps a table cell's format (its borders, spans and background) as the
     // character format of the mark before the cell's first block: that block's is merged.
     const auto setMarkFormat = [&](QTextCursor& block) {
-        if (paragraphAtCellStart_ && block.block() == first) {
+        if (written_.atCellStart && block.block() == first) {
             block.mergeBlockCharFormat(CharFormat(mark));
         } else {
             block.setBlockCharFormat(CharFormat(mark));
@@ -586,7 +550,7 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph, cons
         return;
     }
     QTextCursor whole = cursor_;
-    whole.setPosition(paragraphStart_, QTextCursor::KeepAnchor);
+    whole.setPosition(written_.start, QTextCursor::KeepAnchor);
     whole.setBlockFormat(PieceFormat(format, false, false));
     QTextCursor firstBlock(first);
     QTextCursor rest = cursor_;

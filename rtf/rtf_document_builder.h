@@ -15,6 +15,7 @@
 #include "rtf/rtf_picture.h"
 #include "rtf/rtf_state.h"
 #include "rtf/rtf_table_definition.h"
+#include "rtf/rtf_table_flow.h"
 #include "rtf/rtf_table_writer.h"
 
 class QTextDocument;
@@ -60,8 +61,8 @@ public:
     // Tables. The reader keeps the definition of the row to come in `row`, which the builder
     // reads when the row's first text comes; text whose paragraph is in a table goes to the
     // row's cells in turn, \cell moving on to the next.
-    void UseRowDefinition(const RtfRowDefinition* row) { rowDefinition_ = row; }
-    void SetParagraphInTable(bool inTable) { paragraphInTable_ = inTable; }
+    void UseRowDefinition(const RtfRowDefinition* row) { table_.UseRowDefinition(row); }
+    void SetParagraphInTable(bool inTable) { table_.SetParagraphInTable(inTable); }
     void EndCell(const RtfParagraphState& paragraph, const RtfCharState& mark);
     void EndRow(const RtfParagraphState& paragraph, const RtfCharState& mark);
 
@@ -84,14 +85,11 @@ private:
     void OpenBlock(bool continuation, Place place);
     void EndBlocks(const RtfParagraphState& paragraph, const RtfCharState& mark);
     void OpenPendingParagraph();
-    bool WantsCell() const;
-    void BeginRow();
     bool EndTable();
-    double CellContentWidth() const;
     void StopPastOnePart() const;
     void WriteNotes();
-    bool InRange() const { return document_ && block_ >= firstBlock_ && !pastEnd_ && !done_; }
-    bool Writing() const { return InRange() && !suppressed_; }
+    bool InRange() const { return document_ && block_ >= firstBlock_ && !written_.pastEnd && !done_; }
+    bool Writing() const { return InRange() && !table_.Suppressed(); }
     const QTextCharFormat& CharFormat(const RtfCharState& state);
     QColor Colour(int index) const;
     QString PictureName(const RtfPicture& picture, QSizeF size);
@@ -141,26 +139,18 @@ private:
     bool continuationPending_ = false;  // the next text of this paragraph opens a further block
 
     // The written blocks of the paragraph being read, which its mark formats.
-    int paragraphStart_ = -1;            // where its first written block starts
-    bool paragraphBeganBefore_ = false;  // its first block comes before the written ones
-    bool paragraphAtCellStart_ = false;  // its first written block is a table cell's first
-    bool paragraphAfterTable_ = false;   // it follows tableBefore_
-    bool pastEnd_ = false;               // it goes on past the last block asked for
+    struct WrittenParagraph {
+        int start = -1;            // where its first written block starts
+        bool beganBefore = false;  // its first block comes before the written ones
+        bool atCellStart = false;  // its first written block is a table cell's first
+        bool afterTable = false;   // it follows tableBefore_
+        bool pastEnd = false;      // it goes on past the last block asked for
+    };
+    WrittenParagraph written_;
 
-    // The table being read. Its blocks are numbered as any others, each cell having at least
-    // one, so that a part may begin anywhere in a table: the part's table begins at that row.
-    const RtfRowDefinition* rowDefinition_ = nullptr;
-    bool paragraphInTable_ = false;
-    bool forceCell_ = false;  // \cell of a cell without text: it opens the cell's block
-    bool tableOpen_ = false;
-    bool rowOpen_ = false;
-    RtfRowDefinition row_;  // the row being read, as it was defined at its start
-    qsizetype rowSerial_ = 0;
-    qsizetype writtenRow_ = -1;  // the serial of the row last written into the table
-    int cell_ = 0;
-    bool cellOpened_ = false;  // the cell's first block is open
-    bool suppressed_ = false;  // the cell is merged into another: its text is not written
-    RtfTableWriter table_;
+    // The table being read; a part's table begins at the row the part begins in.
+    RtfTableFlow table_;
+    RtfTableWriter tableWriter_;
     QTextTable* tableBefore_ = nullptr;  // the table last ended, which the document owns
 
     RtfNotes notes_;  // to write after the text

@@ -11,7 +11,9 @@
 #include "rtf/rtf_code_pages.h"
 #include "rtf/rtf_control_words.h"
 #include "rtf/rtf_document_builder.h"
+#include "rtf/rtf_document_tables.h"
 #include "rtf/rtf_field_reader.h"
+#include "rtf/rtf_formatting.h"
 #include "rtf/rtf_group_state.h"
 #include "rtf/rtf_list_text.h"
 #include "rtf/rtf_picture.h"
@@ -19,65 +21,51 @@
 #include "rtf/rtf_row_reader.h"
 #include "rtf/rtf_state.h"
 #include "rtf/rtf_table_definition.h"
+#include "rtf/rtf_tokens.h"
 #include "rtf/rtf_units.h"
 
 namespace morx {
 namespace {
 
 // The byte cap bounds the work: any number of paragraphs and any nesting that fit in it are
-// read. Control words and parameters are limited by RTF itself (32 letters, a 32-bit number).
-// Tab stops and font names beyond their limits are dropped, not refused: every paragraph
-// copies its tab stops, so their number must not grow with the document.
-constexpr qsizetype kMaxWordLetters = 32;
-constexpr int kMaxParameterDigits = 10;
+// read. Tab stops beyond their limit are dropped, not refused: every paragraph copies its tab
+// stops, so their number must not grow with the document.
 constexpr qsizetype kMaxTabStops = 64;
-constexpr qsizetype kMaxFontNameLength = 256;
-constexpr int kMaxHalfPoints = 3276;  // 1638 points
-constexpr int kLanguageRussian = 1049;
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Plain text that needs no decoding: printable ASCII other than RTF's three specials.
-bool IsPlainText(char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}'; }
 
 class Reader {
 public:
     Reader(const QByteArray& rtf, RtfDocumentBuilder& builder)
-        : p_(rtf.constData()), end_(rtf.constData() + rtf.size()), builder_(builder) {
+        : tokens_(rtf), builder_(builder), tables_(builder) {
         builder_.UseRowDefinition(&rows_.Row());
     }
 
     void Run() {
-        while (p_ < end_ && !builder_.Done()) {
-            const char c = *p_++;
-            switch (c) {
-                case '{':
+        while (!builder_.Done()) {
+            const RtfToken token = tokens_.Next();
+            switch (token.kind) {
+                case RtfTokenKind::End:
+                    return Finish();  // a truncated document shows what it holds
+                case RtfTokenKind::GroupOpen:
                     OpenGroup();
                     break;
-                case '}':
+                case RtfTokenKind::GroupClose:
                     if (!CloseGroup()) return Finish();
                     break;
-                case '\\':
-                    Control();
+                case RtfTokenKind::Word:
+                    Word(LookUpRtfWord(token.text), token.hasParameter, token.parameter);
                     break;
-                default:
-                    if (IsPlainText(c) && skipChars_ == 0 && state_.destination == RtfDestination::Text &&
-                        textCodePage_ != kCodePageSymbol) {
-                        PlainRun(p_ - 1);
-                    } else {
-                        TextByte(static_cast<unsigned char>(c));
-                    }
+                case RtfTokenKind::Symbol:
+                    Symbol(token.symbol, token.parameter);
+                    break;
+                case RtfTokenKind::PlainText:
+                    PlainText(token.text);
+                    break;
+                case RtfTokenKind::Byte:
+                    TextByte(token.byte);
+                    break;
             }
         }
-        Finish();  // a truncated document shows what it holds
+        Finish();
     }
 
 private:
@@ -93,7 +81,7 @@ private:
     // Returns false when the document's outermost group closes; its state stays in force
     // for the last paragraph.
     bool CloseGroup() {
-        if (state_.destination == RtfDestination::FontTable) CommitFont();
+        if (state_.destination == RtfDestination::FontTable) EndFont();
         skipChars_ = 0;
         starred_ = false;
         if (depth_ <= 1) return false;
@@ -219,9 +207,17 @@ private:
 
     void Finish() { builder_.Finish(state_.paragraph, state_.character); }
 
-    void PlainRun(const char* start) {
-        while (p_ < end_ && IsPlainText(*p_)) ++p_;
-        if (!state_.character.hidden) builder_.AppendLatin1(start, p_ - start, state_.character);
+    // Plain text goes to the builder as it is, once the fallback characters it begins with are
+    // skipped, unless it is not the document's text or its font has a code page of its own.
+    void PlainText(std::string_view run) {
+        while (!run.empty() && !builder_.Done() &&
+               (skipChars_ > 0 || state_.destination != RtfDestination::Text ||
+                textCodePage_ == kCodePageSymbol)) {
+            TextByte(static_cast<unsigned char>(run.front()));
+            run.remove_prefix(1);
+        }
+        if (!run.empty() && !builder_.Done() && !state_.character.hidden)
+            builder_.AppendLatin1(run.data(), static_cast<qsizetype>(run.size()), state_.character);
     }
 
     // One byte of text, literal or from a \'hh escape.
@@ -236,18 +232,18 @@ private:
             case RtfDestination::Shape:
                 return;
             case RtfDestination::Picture:
-                if (const int digit = HexValue(static_cast<char>(byte)); digit >= 0)
+                if (const int digit = RtfHexDigit(static_cast<char>(byte)); digit >= 0)
                     pictures_.AddHexDigit(digit);
                 return;
             case RtfDestination::FontTable:
                 if (byte == ';') {
-                    CommitFont();
-                } else if (byte >= 0x20 && fontName_.size() < kMaxFontNameLength) {
-                    fontName_.append(QChar(DecodeCodePageByte(FontTableCodePage(), byte)));
+                    EndFont();
+                } else {
+                    tables_.AddFontNameByte(byte);
                 }
                 return;
             case RtfDestination::ColourTable:
-                if (byte == ';') CommitColour();
+                if (byte == ';') tables_.EndColour();
                 return;
             case RtfDestination::Text:
             case RtfDestination::FieldInstruction:
@@ -270,7 +266,7 @@ private:
                 if (textCodePage_ == kCodePageSymbol) c = DecodeSymbolCharacter(c);
                 return builder_.Append(QChar(c), state_.character);
             case RtfDestination::FontTable:
-                if (fontName_.size() < kMaxFontNameLength) fontName_.append(QChar(c));
+                tables_.AddFontNameCharacter(QChar(c));
                 return;
             case RtfDestination::FieldInstruction:
                 fields_.Add(QChar(c));
@@ -287,13 +283,9 @@ private:
         }
     }
 
-    void Control() {
-        if (p_ >= end_) return;
-        if (IsLetter(*p_)) return ControlWord();
-        const char symbol = *p_++;
+    // `hex` is the byte of a \'hh escape, -1 when it is cut short.
+    void Symbol(char symbol, int hex) {
         starred_ = false;
-        int hex = -1;
-        if (symbol == '\'') hex = HexByte();
         if (skipChars_ > 0) {  // a control symbol counts as one fallback character
             --skipChars_;
             return;
@@ -331,55 +323,12 @@ private:
         }
     }
 
-    // The two hex digits of \'hh; -1 when the escape is cut short.
-    int HexByte() {
-        int value = 0;
-        for (int i = 0; i < 2; ++i) {
-            const int digit = p_ < end_ ? HexValue(*p_) : -1;
-            if (digit < 0) return -1;
-            value = value * 16 + digit;
-            ++p_;
-        }
-        return value;
-    }
-
-    void ControlWord() {
-        const char* start = p_;
-        while (p_ < end_ && IsLetter(*p_)) {
-            if (++p_ - start > kMaxWordLetters) {
-                throw RtfError("Документ RTF повреждён: управляющее слово длиннее " +
-                               std::to_string(kMaxWordLetters) + " букв");
-            }
-        }
-        const std::string_view name(start, p_ - start);
-        bool negative = false;
-        if (p_ + 1 < end_ && *p_ == '-' && IsDigit(p_[1])) {
-            negative = true;
-            ++p_;
-        }
-        bool hasParameter = false;
-        long long value = 0;
-        for (int digits = 0; p_ < end_ && IsDigit(*p_); ++digits, ++p_) {
-            if (digits == kMaxParameterDigits) {
-                throw RtfError("Документ RTF повреждён: числовой параметр длиннее " +
-                               std::to_string(kMaxParameterDigits) + " цифр");
-            }
-            value = value * 10 + (*p_ - '0');
-            hasParameter = true;
-        }
-        if (p_ < end_ && *p_ == ' ') ++p_;  // the space that ends a control word is part of it
-        if (negative) value = -value;
-        const int parameter = static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-        Word(LookUpRtfWord(name), hasParameter, parameter);
-    }
-
     void Word(const RtfWordInfo& info, bool hasParameter, int parameter) {
         const bool afterStar = std::exchange(starred_, false);
         if (info.word == RtfWord::Binary) {  // raw bytes follow; they are never text, but may be a picture
-            const qsizetype length = std::min<qsizetype>(std::max(parameter, 0), end_ - p_);
+            const std::string_view bytes = tokens_.TakeBytes(parameter);
             if (state_.destination == RtfDestination::Picture && skipChars_ == 0)
-                pictures_.AddBytes(p_, length);
-            p_ += length;
+                pictures_.AddBytes(bytes.data(), static_cast<qsizetype>(bytes.size()));
         }
         if (skipChars_ > 0) {  // a control word counts as one fallback character
             --skipChars_;
@@ -407,153 +356,68 @@ private:
                 listText_.Begin();
                 return Set(RtfProperty::Destination, RtfDestination::ListText);
             default:
-                return FormattingWord(info, hasParameter, parameter);
+                if (const auto change = RtfFormattingChange(info, hasParameter, parameter))
+                    return Set(change->property, change->value);
+                return DocumentWord(info, parameter);
         }
     }
 
-    // The document's tables and code pages, the text's formatting and the text's own words.
-    void FormattingWord(const RtfWordInfo& info, bool hasParameter, int parameter) {
-        const bool on = !hasParameter || parameter != 0;
+    // The document's tables and code pages, the resets of the formatting, tab stops and the
+    // text's own words.
+    void DocumentWord(const RtfWordInfo& info, int parameter) {
         switch (info.word) {
             case RtfWord::SkippedDestination:
                 Set(RtfProperty::Destination, RtfDestination::Skipped);
                 break;
             case RtfWord::FontTable:
                 Set(RtfProperty::Destination, RtfDestination::FontTable);
-                tableFont_ = -1;
+                tables_.BeginFontTable();
                 break;
             case RtfWord::ColourTable:
                 Set(RtfProperty::Destination, RtfDestination::ColourTable);
-                colourSet_ = false;
-                red_ = green_ = blue_ = 0;
+                tables_.BeginColourTable();
                 break;
             case RtfWord::Ansi:
-                SetCodePage(kCodePageLatin);
+                tables_.SetCodePage(kCodePageLatin);
+                UpdateTextCodePage();
                 break;
             case RtfWord::AnsiCodePage:
-                SetCodePage(parameter == kCodePageCyrillic ? kCodePageCyrillic : kCodePageLatin);
+                tables_.SetCodePage(parameter);
+                UpdateTextCodePage();
                 break;
             case RtfWord::Language:
-                if (parameter == kLanguageRussian) builder_.SetDecimalSeparator(u',');
+                tables_.SetLanguage(parameter);
                 break;
             case RtfWord::DefaultFont:
-                builder_.SetDefaultFont(defaultFont_ = parameter);
+                tables_.SetDefaultFont(parameter);
                 UpdateTextCodePage();
                 break;
             case RtfWord::FontCharset:
-                if (state_.destination == RtfDestination::FontTable) tableCharset_ = parameter;
+                if (state_.destination == RtfDestination::FontTable) tables_.SetFontCharset(parameter);
                 break;
             case RtfWord::Font:
                 if (state_.destination == RtfDestination::FontTable) {
-                    CommitFont();
-                    tableFont_ = parameter;
-                    tableCharset_ = -1;
+                    tables_.BeginFont(parameter);
+                    UpdateTextCodePage();
                 } else {
                     Set(RtfProperty::Font, parameter);
                 }
                 break;
             case RtfWord::Red:
-                SetComponent(red_, parameter);
+                SetColourComponent(0, parameter);
                 break;
             case RtfWord::Green:
-                SetComponent(green_, parameter);
+                SetColourComponent(1, parameter);
                 break;
             case RtfWord::Blue:
-                SetComponent(blue_, parameter);
+                SetColourComponent(2, parameter);
                 break;
             case RtfWord::Plain:
                 Reset(RtfProperty::Font, RtfProperty::Vertical);
                 break;
-            case RtfWord::Bold:
-                Set(RtfProperty::Bold, on);
-                break;
-            case RtfWord::Italic:
-                Set(RtfProperty::Italic, on);
-                break;
-            case RtfWord::Underline:
-                Set(RtfProperty::Underline, on ? info.DetailAs<RtfUnderline>() : RtfUnderline::None);
-                break;
-            case RtfWord::UnderlineNone:
-                Set(RtfProperty::Underline, RtfUnderline::None);
-                break;
-            case RtfWord::Background:
-                Set(RtfProperty::Background, std::max(parameter, 0));
-                break;
-            case RtfWord::SmallCaps:
-                Set(RtfProperty::Capitals, on ? RtfCapitals::Small : RtfCapitals::None);
-                break;
-            case RtfWord::Caps:
-                Set(RtfProperty::Capitals, on ? RtfCapitals::All : RtfCapitals::None);
-                break;
-            case RtfWord::Up:
-                Set(RtfProperty::Raise, hasParameter ? std::clamp(parameter, 0, kMaxHalfPoints) : 6);
-                break;
-            case RtfWord::Down:
-                Set(RtfProperty::Raise, -(hasParameter ? std::clamp(parameter, 0, kMaxHalfPoints) : 6));
-                break;
-            case RtfWord::Strike:
-                Set(RtfProperty::Strike, on);
-                break;
-            case RtfWord::Hidden:
-                Set(RtfProperty::Hidden, on);
-                break;
-            case RtfWord::Superscript:
-                Set(RtfProperty::Vertical, on ? RtfVertical::Superscript : RtfVertical::Normal);
-                break;
-            case RtfWord::Subscript:
-                Set(RtfProperty::Vertical, on ? RtfVertical::Subscript : RtfVertical::Normal);
-                break;
-            case RtfWord::NoSuperSub:
-                Set(RtfProperty::Vertical, RtfVertical::Normal);
-                break;
-            case RtfWord::FontSize:
-                Set(RtfProperty::HalfPoints, hasParameter ? std::clamp(parameter, 2, kMaxHalfPoints) : 24);
-                break;
-            case RtfWord::Colour:
-                Set(RtfProperty::Colour, std::max(parameter, 0));
-                break;
             case RtfWord::ParagraphDefaults:
                 Reset(RtfProperty::Alignment, RtfProperty::ParagraphBackground);
                 ClearTabStops();
-                break;
-            case RtfWord::PageBreakBefore:
-                Set(RtfProperty::PageBreakBefore, on);
-                break;
-            case RtfWord::ParagraphBackground:
-                Set(RtfProperty::ParagraphBackground, std::max(parameter, 0));
-                break;
-            case RtfWord::AlignLeft:
-                Set(RtfProperty::Alignment, RtfAlignment::Left);
-                break;
-            case RtfWord::AlignCentre:
-                Set(RtfProperty::Alignment, RtfAlignment::Centre);
-                break;
-            case RtfWord::AlignRight:
-                Set(RtfProperty::Alignment, RtfAlignment::Right);
-                break;
-            case RtfWord::AlignJustify:
-                Set(RtfProperty::Alignment, RtfAlignment::Justify);
-                break;
-            case RtfWord::LeftIndent:
-                Set(RtfProperty::LeftTwips, std::clamp(parameter, 0, kMaxTwips));
-                break;
-            case RtfWord::RightIndent:
-                Set(RtfProperty::RightTwips, std::clamp(parameter, 0, kMaxTwips));
-                break;
-            case RtfWord::FirstLineIndent:
-                Set(RtfProperty::FirstLineTwips, std::clamp(parameter, -kMaxTwips, kMaxTwips));
-                break;
-            case RtfWord::SpaceBefore:
-                Set(RtfProperty::BeforeTwips, std::clamp(parameter, 0, kMaxTwips));
-                break;
-            case RtfWord::SpaceAfter:
-                Set(RtfProperty::AfterTwips, std::clamp(parameter, 0, kMaxTwips));
-                break;
-            case RtfWord::LineSpacing:
-                Set(RtfProperty::LineSpacing, std::clamp(parameter, -kMaxTwips, kMaxTwips));
-                break;
-            case RtfWord::LineSpacingMultiple:
-                Set(RtfProperty::LineSpacingMultiple, on);
                 break;
             case RtfWord::TabStop:
                 AppendTabStop(PackTabStop(std::clamp(parameter, 0, kMaxTwips), tabKind_));
@@ -652,11 +516,7 @@ private:
         if (!state_.character.hidden) builder_.AppendPicture(picture, state_.character);
     }
 
-    bool NonShapePictureFollows() const {
-        const char* p = p_;
-        while (p < end_ && (*p == ' ' || *p == '\r' || *p == '\n')) ++p;
-        return std::string_view(p, end_ - p).starts_with("{\\nonshppict");
-    }
+    bool NonShapePictureFollows() const { return tokens_.NextStartsWith("{\\nonshppict"); }
 
     void EndFieldInstruction() {
         const QString target = fields_.End();
@@ -682,65 +542,25 @@ private:
         builder_.EndParagraph(state_.paragraph, state_.character, pageBreak);
     }
 
-    void SetComponent(int& component, int value) {
-        if (state_.destination != RtfDestination::ColourTable) return;
-        component = std::clamp(value, 0, 255);
-        colourSet_ = true;
+    void SetColourComponent(int component, int value) {
+        if (state_.destination == RtfDestination::ColourTable) tables_.SetColourComponent(component, value);
     }
 
-    void CommitColour() {
-        builder_.AddColour(colourSet_ ? QColor(red_, green_, blue_) : QColor());
-        colourSet_ = false;
-        red_ = green_ = blue_ = 0;
-    }
-
-    void CommitFont() {
-        if (tableFont_ >= 0) {
-            builder_.AddFont(tableFont_, fontName_.trimmed());
-            if (const int codePage = CodePageOfCharset(tableCharset_))
-                fontCodePages_.insert(tableFont_, codePage);
-            UpdateTextCodePage();
-        }
-        tableFont_ = -1;
-        fontName_.clear();
-    }
-
-    // A Russian document writes decimal commas, which its decimal tab stops line up; a
-    // document says it is one by its code page or by its language.
-    void SetCodePage(int codePage) {
-        codePage_ = codePage;
-        if (codePage == kCodePageCyrillic) builder_.SetDecimalSeparator(u',');
+    void EndFont() {
+        tables_.EndFont();
         UpdateTextCodePage();
     }
 
-    void UpdateTextCodePage() { textCodePage_ = TextCodePage(); }
+    void UpdateTextCodePage() { textCodePage_ = tables_.TextCodePage(state_.character.font); }
 
-    int FontTableCodePage() const {
-        const int codePage = CodePageOfCharset(tableCharset_);
-        return codePage ? codePage : codePage_;
-    }
-
-    int TextCodePage() const {
-        const int font = state_.character.font >= 0 ? state_.character.font : defaultFont_;
-        return fontCodePages_.value(font, codePage_);
-    }
-
-    const char* p_;
-    const char* end_;
+    RtfTokens tokens_;
     RtfDocumentBuilder& builder_;
     RtfGroupState state_;
     RtfUndoLog undo_;      // what the close of each enclosing group restores
     qsizetype depth_ = 0;  // the number of enclosing groups
     int skipChars_ = 0;
-    int codePage_ = kCodePageLatin;
+    RtfDocumentTables tables_;
     int textCodePage_ = kCodePageLatin;  // the code page of the current font's bytes
-    int defaultFont_ = -1;
-    QHash<int, int> fontCodePages_;
-    int tableFont_ = -1;
-    int tableCharset_ = -1;
-    QString fontName_;
-    bool colourSet_ = false;
-    int red_ = 0, green_ = 0, blue_ = 0;
 
     bool starred_ = false;  // the last token was \*: a known destination's word may follow
     RtfDestination starredFrom_ = RtfDestination::Text;  // the destination \* was read in
