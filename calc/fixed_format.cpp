@@ -292,7 +292,7 @@ bool AppendUsualFixed(std::string& out, Real6 value, int decimals, std::string_v
     for (int i = 0; i < decimals; ++i, left /= 10) *--p = static_cast<char>('0' + left % 10);
     if (decimals > 0) {
         p -= separator.size();
-        std::memcpy(p, separator.data(), separator.size());
+        if (!separator.empty()) std::memcpy(p, separator.data(), separator.size());  // no null source
     }
     do {
         *--p = static_cast<char>('0' + left % 10);

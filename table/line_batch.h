@@ -38,7 +38,8 @@ public:
         text_.resize(at + size);
         char* out = text_.data();
         for (std::string_view field : views) {
-            std::memcpy(out + at, field.data(), field.size());
+            // An empty field may have no data at all, and memcpy takes no null pointer.
+            if (!field.empty()) std::memcpy(out + at, field.data(), field.size());
             at += field.size();
             out[at++] = '\t';
         }
