@@ -17,9 +17,7 @@ bool CalculateForce(MainState& state, std::int32_t d) {
     }
     // Two roundings in extended precision: the product, then the sum. The stored force is
     // rounded once more to Real6, and everything after works with that stored value.
-    const Working product = state.CoefA.value() * static_cast<Working>(d);
-    const Working sum = product + state.CoefB.value();
-    state.ForceValue = Real6::Nearest(sum);
+    state.ForceValue = Real6::MultiplyAdd(state.CoefA, d, state.CoefB);
     return row != nullptr;
 }
 

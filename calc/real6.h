@@ -32,6 +32,11 @@ public:
     static std::optional<Real6> TryNearest(Working v);
     // As TryNearest, but an overflow throws std::overflow_error.
     static Real6 Nearest(Working v);
+    // Nearest(a * d + b) as the working precision computes it, the product and then the sum
+    // each rounded to 64 bits (nearest, a tie to even), but formed exactly in integers: a
+    // 40-bit significand times a 32-bit integer fits 128 bits, and the result reads no
+    // floating-point register back through memory. Throws as Nearest on overflow.
+    static Real6 MultiplyAdd(Real6 a, std::int32_t d, Real6 b);
 
     const Bytes& bytes() const { return bytes_; }
     // Bytes 1..5 as one number, byte 1 the lowest: the sign bit above the 39-bit fraction.
@@ -62,6 +67,8 @@ private:
                                                          (fraction & ((std::uint64_t{1} << 39) - 1)));
         return (fraction >> 39) & 1 ? -magnitude : magnitude;
     }
+    // The nearest Real6 to (significand / 2^64) * 2^exp2, the significand's top bit set.
+    static std::optional<Real6> FromSignificand(bool negative, std::uint64_t significand, int exp2);
     constexpr explicit Real6(const Bytes& b) : bytes_(b) {}
     Bytes bytes_{};
 };
