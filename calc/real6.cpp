@@ -146,7 +146,8 @@ inline std::uint64_t RoundToWorking(Wide m, int& exponent) {
 }  // namespace
 
 Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
-    const std::uint64_t ud = d < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(d) : static_cast<std::uint64_t>(d);
+    const std::uint64_t ud =
+        d < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(d) : static_cast<std::uint64_t>(d);
     // The sum adds 0 to a value already in the format.
     if (a.IsZero() || d == 0) return b.IsZero() ? Real6() : b;
     // Each operand as significand * 2^exponent, the significand's leading bit at bit 63.

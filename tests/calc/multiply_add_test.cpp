@@ -49,7 +49,8 @@ TEST(MultiplyAdd, MatchesTheWorkingPrecisionForRandomOperands) {
     const std::int32_t edges[] = {0, 1, -1, 2, 3, 5, 255, 65535, INT32_MAX, INT32_MIN, INT32_MIN + 1};
     for (int i = 0; i < 2000000; ++i) {
         const int spread = i % 4 == 0 ? 255 : 40;
-        const int centre = std::uniform_int_distribution<int>(spread == 255 ? 128 : 60, spread == 255 ? 128 : 200)(random);
+        const int centre =
+            std::uniform_int_distribution<int>(spread == 255 ? 128 : 60, spread == 255 ? 128 : 200)(random);
         const int low = std::max(1, centre - spread / 2), high = std::min(220, centre + spread / 2);
         const Real6 a = RandomReal6(random, low, high);
         Real6 b = RandomReal6(random, low, high);
