@@ -43,9 +43,8 @@ public:
     // Read byte by byte: a value is usually read just after it was written byte by byte, and
     // one wide load of narrow stores would wait for them to reach the cache.
     std::uint64_t FractionBits() const {
-        std::uint64_t bits = 0;
-        for (int i = 5; i >= 1; --i) bits = (bits << 8) | bytes_[i];
-        return bits;
+        return std::uint64_t{bytes_[1]} | std::uint64_t{bytes_[2]} << 8 | std::uint64_t{bytes_[3]} << 16 |
+               std::uint64_t{bytes_[4]} << 24 | std::uint64_t{bytes_[5]} << 32;
     }
     Working value() const;  // exact: 40 bits fit the 64-bit significand
     bool IsZero() const { return bytes_[0] == 0; }
@@ -57,9 +56,8 @@ public:
         return a.OrderKey() <=> b.OrderKey();
     }
 
-private:
     // Rises with the value: the exponent above the 39-bit fraction, negated for a negative
-    // value; 0 for every zero.
+    // value; 0 for every zero. Worked out once, it serves many comparisons with one value.
     std::int64_t OrderKey() const {
         if (bytes_[0] == 0) return 0;
         const std::uint64_t fraction = FractionBits();
@@ -67,6 +65,8 @@ private:
                                                          (fraction & ((std::uint64_t{1} << 39) - 1)));
         return (fraction >> 39) & 1 ? -magnitude : magnitude;
     }
+
+private:
     // The nearest Real6 to (significand / 2^64) * 2^exp2, the significand's top bit set.
     static std::optional<Real6> FromSignificand(bool negative, std::uint64_t significand, int exp2);
     constexpr explicit Real6(const Bytes& b) : bytes_(b) {}
