@@ -119,24 +119,21 @@ namespace {
 
 using Wide = unsigned __int128;
 
-// Rounds a 128-bit magnitude to its 64 leading bits, nearest, a tie to even (the working
-// precision's rounding), the leading bit at bit 63; `exponent` follows the weight of bit 0.
+// Rounds a non-zero 128-bit magnitude to its 64 leading bits, nearest, a tie to even (the
+// working precision's rounding), the leading bit at bit 63; `exponent` follows the weight of
+// bit 0. Lifted first so that the leading bit is bit 127: the kept bits are then the high word
+// and the dropped ones the low word, with no shift or mask that depends on the length.
 inline std::uint64_t RoundToWorking(Wide m, int& exponent) {
     const auto high = static_cast<std::uint64_t>(m >> 64);
-    if (high == 0) {
-        const auto low = static_cast<std::uint64_t>(m);
-        const int lift = __builtin_clzll(low);
-        exponent -= lift;
-        return low << lift;
-    }
-    const int excess = 64 - __builtin_clzll(high);  // 1..64 bits to drop
-    const Wide dropped = m & ((Wide{1} << excess) - 1);
-    const Wide half = Wide{1} << (excess - 1);
-    auto kept = static_cast<std::uint64_t>(m >> excess);
-    exponent += excess;
-    if (dropped > half || (dropped == half && (kept & 1))) {
+    const int lift = high ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(m));
+    m <<= lift;
+    exponent += 64 - lift;
+    auto kept = static_cast<std::uint64_t>(m >> 64);
+    const auto dropped = static_cast<std::uint64_t>(m);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (dropped > kHalf || (dropped == kHalf && (kept & 1))) {
         if (++kept == 0) {  // rounding carried into a new leading bit
-            kept = std::uint64_t{1} << 63;
+            kept = kHalf;
             ++exponent;
         }
     }
