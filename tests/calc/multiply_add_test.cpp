@@ -57,8 +57,9 @@ TEST(MultiplyAdd, MatchesTheWorkingPrecisionForRandomOperands) {
         std::int32_t d = static_cast<std::int32_t>(random());
         if (i % 5 == 0) d = edges[random() % std::size(edges)];
         if (i % 5 == 1) d %= 2000;
-        if (i % 7 == 0) {  // b near -a * d: the sum cancels
-            b = WorkingMultiplyAdd(a, -d, Real6());
+        if (i % 7 == 0) {                                                  // b near -a * d: the sum cancels
+            const std::int32_t negated = d == INT32_MIN ? INT32_MAX : -d;  // -INT32_MIN does not exist
+            b = WorkingMultiplyAdd(a, negated, Real6());
             Real6::Bytes bytes = b.bytes();
             if (bytes[0] != 0) bytes[1] ^= static_cast<std::uint8_t>(random() % 4);
             b = Real6::FromBytes(bytes);
