@@ -13,7 +13,7 @@ namespace {
 
 using test_support::WorkingMultiplyAdd;
 
-// Every node's pairs with every diameter the spin box can hold, far beyond each series' range.
+// Every node's pairs with every diameter the command accepts, and far beyond on both sides.
 TEST(MultiplyAdd, MatchesTheWorkingPrecisionOverTheWholeCatalogue) {
     int compared = 0;
     for (int node = 0; node < kCatalogueSize; ++node) {
