@@ -7,19 +7,18 @@
 namespace morx {
 
 bool CalculateForce(MainState& state, std::int32_t d) {
-    state.CoefA = Real6();
-    state.CoefB = Real6();
+    Real6 a, b;
     const CoefficientRow* row = FindCoefficients(state.NodeIndex);
     if (row) {
         const CoefficientPair& pair = row->ForFit(state.SelectedFit);
-        state.CoefA = pair.a.value;
-        state.CoefB = pair.b.value;
+        a = pair.a.value;
+        b = pair.b.value;
     }
+    state.CoefA = a;
+    state.CoefB = b;
     // Two roundings in extended precision: the product, then the sum. The stored force is
     // rounded once more to Real6, and everything after works with that stored value.
-    const Working product = state.CoefA.value() * static_cast<Working>(d);
-    const Working sum = product + state.CoefB.value();
-    state.ForceValue = Real6::Nearest(sum);
+    state.ForceValue = Real6::MultiplyAdd(a, d, b);
     return row != nullptr;
 }
 

@@ -41,13 +41,18 @@ void AppendUserSeriesPuller(std::string& out, const MainState& state, Real6 forc
     // A damaged count from the settings file is held to the series' bounds.
     const int count = std::clamp(state.PullerCount, 1, kMaxPullers);
     const auto& series = state.PullerSeries;
-    if (series[count - 1] < force) {
+    const std::int64_t forceKey = force.OrderKey();
+    if (series[count - 1].OrderKey() < forceKey) {
         out += force.value() > kHydraulicAboveTonnes ? kHydraulicVerdict : kPullerNotDetermined;
         return;
     }
+    // The capacity after the highest one below the force, whatever order the series is in.
     int chosen = 0;
-    for (int i = 0; i + 1 < count; ++i) {
-        if (series[i] < force) chosen = i + 1;
+    for (int i = count - 2; i >= 0; --i) {
+        if (series[i].OrderKey() < forceKey) {
+            chosen = i + 1;
+            break;
+        }
     }
     AppendCapacity(out, series[chosen], state.DecimalSeparator);
 }

@@ -1,9 +1,11 @@
 #include "real6.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace morx {
 
@@ -21,6 +23,15 @@ constexpr bool kX87Layout = true;
 constexpr bool kX87Layout = false;
 #endif
 constexpr int kExtendedBias = 16383;
+
+// The six bytes as one number, byte 0 (the exponent) lowest: one move where a Real6 is
+// passed by value in a register.
+static_assert(std::endian::native == std::endian::little, "Real6 bytes are read as a little-endian number");
+std::uint64_t Packed(const Real6& r) {
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, r.bytes().data(), r.bytes().size());
+    return packed;
+}
 
 struct Extended {
     std::uint64_t significand;
@@ -77,6 +88,10 @@ std::optional<Real6> Real6::TryNearest(Working v) {
         const Working m = std::frexp(std::fabs(v), &exp2);  // m in [0.5, 1)
         significand = static_cast<std::uint64_t>(std::ldexp(m, 64));
     }
+    return FromSignificand(negative, significand, exp2);
+}
+
+std::optional<Real6> Real6::FromSignificand(bool negative, std::uint64_t significand, int exp2) {
     // Keep the 40 leading bits.
     std::uint64_t kept = significand >> 24;
     const std::uint64_t dropped = significand & 0xFFFFFF;
@@ -88,18 +103,86 @@ std::optional<Real6> Real6::TryNearest(Working v) {
     }
     if (exponent < 1) return Real6();  // below the smallest exponent: underflow to 0
     if (exponent > 255) return std::nullopt;
-    std::uint64_t fraction = (kept & (kHiddenBit - 1)) | (negative ? kHiddenBit : 0);
-    Bytes b{};
-    b[0] = static_cast<std::uint8_t>(exponent);
-    for (int i = 1; i <= 5; ++i) {
-        b[i] = static_cast<std::uint8_t>(fraction & 0xFF);
-        fraction >>= 8;
-    }
+    const std::uint64_t fraction = (kept & (kHiddenBit - 1)) | (negative ? kHiddenBit : 0);
+    const std::uint64_t packed = static_cast<std::uint64_t>(exponent) | (fraction << 8);
+    Bytes b;
+    std::memcpy(b.data(), &packed, b.size());
     return Real6(b);
 }
 
 Real6 Real6::Nearest(Working v) {
     if (auto r = TryNearest(v)) return *r;
+    throw std::overflow_error("Floating point overflow");
+}
+
+namespace {
+
+using Wide = unsigned __int128;
+
+// Rounds a non-zero 128-bit magnitude to its 64 leading bits, nearest, a tie to even (the
+// working precision's rounding), the leading bit at bit 63; `exponent` follows the weight of
+// bit 0. Lifted first so that the leading bit is bit 127: the kept bits are then the high word
+// and the dropped ones the low word, with no shift or mask that depends on the length.
+inline std::uint64_t RoundToWorking(Wide m, int& exponent) {
+    const auto high = static_cast<std::uint64_t>(m >> 64);
+    const int lift = high ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(m));
+    m <<= lift;
+    exponent += 64 - lift;
+    auto kept = static_cast<std::uint64_t>(m >> 64);
+    const auto dropped = static_cast<std::uint64_t>(m);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (dropped > kHalf || (dropped == kHalf && (kept & 1))) {
+        if (++kept == 0) {  // rounding carried into a new leading bit
+            kept = kHalf;
+            ++exponent;
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
+    const std::uint64_t ud =
+        d < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(d) : static_cast<std::uint64_t>(d);
+    // The sum adds 0 to a value already in the format.
+    if (a.IsZero() || d == 0) return b.IsZero() ? Real6() : b;
+    // Each operand as significand * 2^exponent, the significand's leading bit at bit 63.
+    const std::uint64_t aPacked = Packed(a), bPacked = Packed(b);
+    const std::uint64_t aBits = aPacked >> 8, bBits = bPacked >> 8;
+    int productExponent = static_cast<int>(aPacked & 0xFF) - kBias - kFractionBits;
+    const Wide exactProduct = static_cast<Wide>(kHiddenBit | (aBits & (kHiddenBit - 1))) * ud;
+    std::uint64_t product = RoundToWorking(exactProduct, productExponent);
+    bool negative = (((aBits >> kFractionBits) & 1) != 0) != (d < 0);
+    int exponent = productExponent;
+    Wide sum = product;
+    if (!b.IsZero()) {
+        std::uint64_t addend = (kHiddenBit | (bBits & (kHiddenBit - 1))) << 24;
+        int addendExponent = static_cast<int>(bPacked & 0xFF) - kBias - kFractionBits - 24;
+        bool addendNegative = ((bBits >> kFractionBits) & 1) != 0;
+        if (addendExponent > productExponent || (addendExponent == productExponent && addend > product)) {
+            std::swap(product, addend);
+            std::swap(productExponent, addendExponent);
+            std::swap(negative, addendNegative);
+        }
+        // The larger operand at bit 126; the smaller aligned below it, and where it reaches
+        // below bit 0 its lost bits become one sticky bit. 62 bits of room stay below the last
+        // bit of the larger: more than rounding to 64 bits needs to tell nearer, farther and tie.
+        const int gap = productExponent - addendExponent;
+        Wide aligned = 1;
+        if (gap <= 63) {
+            aligned = static_cast<Wide>(addend) << (63 - gap);
+        } else if (gap < 127) {
+            const int shift = gap - 63;
+            aligned = (addend >> shift) | ((addend & ((std::uint64_t{1} << shift) - 1)) != 0);
+        }
+        const Wide larger = static_cast<Wide>(product) << 63;
+        sum = negative == addendNegative ? larger + aligned : larger - aligned;
+        exponent = productExponent - 63;
+        if (sum == 0) return Real6();
+    }
+    const std::uint64_t significand = RoundToWorking(sum, exponent);
+    if (auto r = FromSignificand(negative, significand, exponent + 64)) return *r;
     throw std::overflow_error("Floating point overflow");
 }
 

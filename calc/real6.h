@@ -32,15 +32,19 @@ public:
     static std::optional<Real6> TryNearest(Working v);
     // As TryNearest, but an overflow throws std::overflow_error.
     static Real6 Nearest(Working v);
+    // Nearest(a * d + b) as the working precision computes it, the product and then the sum
+    // each rounded to 64 bits (nearest, a tie to even), but formed exactly in integers: a
+    // 40-bit significand times a 32-bit integer fits 128 bits, and the result reads no
+    // floating-point register back through memory. Throws as Nearest on overflow.
+    static Real6 MultiplyAdd(Real6 a, std::int32_t d, Real6 b);
 
     const Bytes& bytes() const { return bytes_; }
     // Bytes 1..5 as one number, byte 1 the lowest: the sign bit above the 39-bit fraction.
     // Read byte by byte: a value is usually read just after it was written byte by byte, and
     // one wide load of narrow stores would wait for them to reach the cache.
     std::uint64_t FractionBits() const {
-        std::uint64_t bits = 0;
-        for (int i = 5; i >= 1; --i) bits = (bits << 8) | bytes_[i];
-        return bits;
+        return std::uint64_t{bytes_[1]} | std::uint64_t{bytes_[2]} << 8 | std::uint64_t{bytes_[3]} << 16 |
+               std::uint64_t{bytes_[4]} << 24 | std::uint64_t{bytes_[5]} << 32;
     }
     Working value() const;  // exact: 40 bits fit the 64-bit significand
     bool IsZero() const { return bytes_[0] == 0; }
@@ -52,9 +56,8 @@ public:
         return a.OrderKey() <=> b.OrderKey();
     }
 
-private:
     // Rises with the value: the exponent above the 39-bit fraction, negated for a negative
-    // value; 0 for every zero.
+    // value; 0 for every zero. Worked out once, it serves many comparisons with one value.
     std::int64_t OrderKey() const {
         if (bytes_[0] == 0) return 0;
         const std::uint64_t fraction = FractionBits();
@@ -62,6 +65,10 @@ private:
                                                          (fraction & ((std::uint64_t{1} << 39) - 1)));
         return (fraction >> 39) & 1 ? -magnitude : magnitude;
     }
+
+private:
+    // The nearest Real6 to (significand / 2^64) * 2^exp2, the significand's top bit set.
+    static std::optional<Real6> FromSignificand(bool negative, std::uint64_t significand, int exp2);
     constexpr explicit Real6(const Bytes& b) : bytes_(b) {}
     Bytes bytes_{};
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 
+#include "calc/fixed_format.h"
 #include "calc/result_texts.h"
 #include "selection.h"
 
@@ -113,6 +115,33 @@ TEST(PullerSelection, UserSeriesTakesTheSmallestCapacityNotBelowTheForce) {
         MainState state;
         SetUserSeries(state, c.series);
         EXPECT_EQ(UserSeriesPuller(state, Real6::Nearest(c.force)), c.text) << static_cast<double>(c.force);
+    }
+}
+
+// A series from the settings file may be in any order: the capacity taken is the one after
+// the last capacity, counted from the start, that lies below the force.
+TEST(PullerSelection, UserSeriesInAnyOrderTakesTheCapacityAfterTheLastOneBelow) {
+    std::mt19937 random(35);
+    for (int i = 0; i < 20000; ++i) {
+        MainState state;
+        state.StandardSeries = false;
+        state.PullerCount = std::uniform_int_distribution<int>(1, kMaxPullers)(random);
+        for (Real6& capacity : state.PullerSeries) {
+            capacity = Real6::Nearest(std::uniform_int_distribution<int>(-4, 60)(random) / 2.0L);
+        }
+        const Real6 force = Real6::Nearest(std::uniform_int_distribution<int>(-4, 80)(random) / 2.0L);
+        std::string expected;
+        const int count = state.PullerCount;
+        if (state.PullerSeries[count - 1] < force) {
+            expected = force.value() > kHydraulicAboveTonnes ? kHydraulicVerdict : kPullerNotDetermined;
+        } else {
+            int chosen = 0;
+            for (int k = 0; k + 1 < count; ++k) {
+                if (state.PullerSeries[k] < force) chosen = k + 1;
+            }
+            expected = FormatCapacity(state.PullerSeries[chosen], ",");
+        }
+        ASSERT_EQ(UserSeriesPuller(state, force), expected) << "case " << i;
     }
 }
 
