@@ -46,7 +46,7 @@ void ColumnFit::Apply() {
     const int room = view_->viewport()->width();
     std::vector<int> widths = natural_;
     if (std::accumulate(natural_.begin(), natural_.end(), 0) > room) {
-        widths = shown_();
+        widths = shown_(natural_);
         for (std::size_t column = 0; column < widths.size(); ++column)
             widths[column] = std::min(widths[column], natural_[column]);
         const int left = room - std::accumulate(widths.begin(), widths.end(), 0);

@@ -23,8 +23,9 @@ std::vector<int> FitWidths(const std::vector<int>& natural, int room);
 // Keeps a list's columns fitted to its viewport as the list is resized and its rows change.
 class ColumnFit : public QObject {
 public:
-    // The widths the columns' texts take in the rows shown now.
-    using Shown = std::function<std::vector<int>()>;
+    // The widths the columns' texts take in the rows shown now; a column need not be measured
+    // past its widest (`natural`), which caps what it is given anyway.
+    using Shown = std::function<std::vector<int>(const std::vector<int>& natural)>;
 
     // `natural`: the widest each column can ever be; `shown` is asked only in less room.
     ColumnFit(QTreeView* view, std::vector<int> natural, Shown shown);

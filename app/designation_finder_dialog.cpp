@@ -96,7 +96,8 @@ void DesignationFinderDialog::FitColumns() {
     std::vector<int> natural;
     for (int width : widths) natural.push_back(width + kCellPadding);
     const int total = std::accumulate(natural.begin(), natural.end(), 0);
-    new ColumnFit(MatchList, std::move(natural), [this] { return ShownWidths(); });
+    new ColumnFit(MatchList, std::move(natural),
+                  [this](const std::vector<int>& widest) { return ShownWidths(widest); });
     const int frame = 2 * MatchList->frameWidth();
     matches_.SetMatches({{"7208", 56, 40, true}});  // a two-line row to measure
     rowHeight_ = MatchList->sizeHintForRow(0);
@@ -106,8 +107,10 @@ void DesignationFinderDialog::FitColumns() {
                             MatchList->header()->sizeHint().height() + kVisibleRows * rowHeight_ + frame);
 }
 
-// The width each column's texts take in the rows found now, its heading's at the least.
-std::vector<int> DesignationFinderDialog::ShownWidths() {
+// The width each column's texts take in the rows found now, its heading's at the least. A column
+// stops being measured at the first row that fills its widest width: a long list of short
+// markings would otherwise have every one of its cells' texts made and looked up on each key.
+std::vector<int> DesignationFinderDialog::ShownWidths(const std::vector<int>& natural) {
     using Column = DesignationMatchModel::Column;
     const QFontMetrics metrics = MatchList->fontMetrics();
     const QFontMetrics headerMetrics = MatchList->header()->fontMetrics();
@@ -125,7 +128,7 @@ std::vector<int> DesignationFinderDialog::ShownWidths() {
     for (int column = 0; column < Column::ColumnCount; ++column) {
         int widest = headerMetrics.horizontalAdvance(
             matches_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-        for (int row = 0; row < matches_.rowCount(); ++row)
+        for (int row = 0; row < matches_.rowCount() && widest + kCellPadding < natural[column]; ++row)
             widest =
                 std::max(widest, width(DesignationMatchModel::CellText(matches_.Match(row), Column(column))));
         widths.push_back(widest + kCellPadding);

@@ -45,7 +45,7 @@ private:
     void Highlight(int row, QAbstractItemView::ScrollHint scroll);
     void Choose(int row);
     void FitColumns();
-    std::vector<int> ShownWidths();
+    std::vector<int> ShownWidths(const std::vector<int>& natural);
     void FitScreen();
 
     DesignationMatchModel matches_;
