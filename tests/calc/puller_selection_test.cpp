@@ -176,7 +176,11 @@ TEST(PullerSelection, UserSeriesTextsFollowEveryChangeOfTheSeries) {
         {"count", [](MainState& s) { s.PullerCount = 3; }, 10, "20"},
         {"count down", [](MainState& s) { s.PullerCount = 1; }, 5, kPullerNotDetermined},
         {"slot past the count", [](MainState& s) { s.PullerSeries[2] = Real6::Nearest(25); }, 5, "7,5"},
-        {"whole series", [](MainState& s) { SetUserSeries(s, {1.5L, 4, 6}); }, 5, "6"},
+        {"whole series",
+         [](MainState& s) {
+             SetUserSeries(s, {1.5L, 4, 6});
+         },
+         5, "6"},
     };
     for (const ChangeCase& c : cases) {
         MainState state;
