@@ -1,6 +1,7 @@
 #include "puller_selection.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "fixed_format.h"
 #include "force_model.h"
@@ -59,8 +60,10 @@ const char* Verdict(Real6 force) {
     return force.value() > kHydraulicAboveTonnes ? kHydraulicVerdict : kPullerNotDetermined;
 }
 
+static_assert(sizeof(Real6) == sizeof(Real6::Bytes), "a series is compared as its bytes");
+
 bool SameBytes(const std::array<Real6, kMaxPullers>& a, const std::array<Real6, kMaxPullers>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), [](Real6 x, Real6 y) { return x.bytes() == y.bytes(); });
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
 // The series' texts, formatted again only when the series, its count or the separator
@@ -96,7 +99,7 @@ void SelectPuller(MainState& state, std::int32_t d) {
         const int chosen = ChosenSlot(state, state.ForceValue);
         if (chosen < 0) {
             state.PullerText = Verdict(state.ForceValue);
-            AssignResultLine(state.Label1Caption, state.PullerText);
+            state.Label1Caption = state.PullerText;  // a verdict stands alone
         } else {
             const UserSeriesTexts& texts = CurrentTexts(state);
             state.PullerText = texts.capacity[chosen];
