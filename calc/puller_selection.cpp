@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "fixed_format.h"
 #include "force_model.h"
@@ -17,11 +18,19 @@ namespace {
 // stands alone.
 constexpr std::size_t kLongestCapacityText = 10;
 
+// A UTF-8 character takes one to four bytes, so most texts are told apart by their size alone.
+bool IsCapacityText(const std::string& text) {
+    const std::size_t bytes = text.size();
+    return bytes <= kLongestCapacityText ||
+           (bytes <= 4 * kLongestCapacityText && CharacterCount(text) <= kLongestCapacityText);
+}
+
 void AssignResultLine(std::string& caption, const std::string& pullerText) {
+    static constexpr std::string_view prefix = kPullerPrefix, suffix = kTonnesSuffix;
     if (pullerText.empty()) {
         caption.clear();
-    } else if (CharacterCount(pullerText) <= kLongestCapacityText) {
-        caption.assign(kPullerPrefix).append(pullerText).append(kTonnesSuffix);
+    } else if (IsCapacityText(pullerText)) {
+        caption.assign(prefix).append(pullerText).append(suffix);
     } else {
         caption = pullerText;
     }
