@@ -33,8 +33,9 @@ void FillDesignations(TableRow& row, const TableOptions& options, MainState& sta
     RefreshDesignations(state);
     row.designations = state.Label3Caption;
     row.gost = state.Label3Hint;
-    row.iso = IsoAnalogueLine(state.NodeIndex, DiameterValue(state));
-    row.dimensions = DimensionsLine(state.NodeIndex, DiameterValue(state), options.separator);
+    const std::int32_t d = DiameterValue(state);
+    row.iso = IsoAnalogueLine(state.NodeIndex, d);
+    row.dimensions = DimensionsLine(state.NodeIndex, d, options.separator);
 }
 
 // The designation columns of one diameter, kept for the fits after the first.
