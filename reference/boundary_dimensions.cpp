@@ -188,9 +188,11 @@ double MeasuredWidth(const BoundaryDimensions& dimensions) {
 }
 
 std::string DimensionsText(const BoundaryDimensions& dimensions, std::string_view separator) {
-    std::string text = MillimetresText(Micrometres(dimensions.d), separator);
-    text.append("×").append(MillimetresText(Micrometres(dimensions.D), separator));
-    return text.append("×").append(MillimetresText(Micrometres(MeasuredWidth(dimensions)), separator));
+    std::string text;
+    AppendMillimetres(text, Micrometres(dimensions.d), separator);
+    AppendMillimetres(text.append("×"), Micrometres(dimensions.D), separator);
+    AppendMillimetres(text.append("×"), Micrometres(MeasuredWidth(dimensions)), separator);
+    return text;
 }
 
 }  // namespace morx
