@@ -21,6 +21,18 @@ inline constexpr int kMaxPullers = 10;
 inline constexpr int kStandardPullerCount = 7;
 std::array<Real6, kMaxPullers> StandardPullerSeries();
 
+// The capacity texts and result lines of a user series, formatted once for the series and
+// separator they were made from: the Result command runs on every keystroke, the series
+// changes only in the settings dialog. Never saved and never shown by itself.
+struct UserSeriesTexts {
+    bool filled = false;
+    std::array<Real6, kMaxPullers> series{};  // compared byte for byte, all slots
+    int count = 0;                            // as PullerCount held it, before any clamping
+    std::string separator;
+    std::array<std::string, kMaxPullers> capacity;  // slot k's text at [k - 1]
+    std::array<std::string, kMaxPullers> caption;   // the result line choosing slot k
+};
+
 struct MainState {
     // Program-wide values.
     std::int32_t NodeIndex = 0;
@@ -44,6 +56,10 @@ struct MainState {
     std::array<std::string, 3> FitHints;  // hints of RadioButton1..3 (n6, m6, k6)
 
     std::string DecimalSeparator = ",";  // the locale's; tests set it
+
+    // Derived from PullerSeries, PullerCount and DecimalSeparator by the puller step, which
+    // refreshes it whenever one of them differs from what it was made from.
+    UserSeriesTexts UserSeriesCache;
 };
 
 // A field text read as a 32-bit integer (optional sign, digits, nothing else); empty when

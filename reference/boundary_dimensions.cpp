@@ -115,11 +115,14 @@ std::optional<BoundaryDimensions> RowOf(const DimensionSeries* series, std::int3
 
 // The open bearing's sizes, from the first series that lists its prefix, the shared ISO
 // dimension series before the roller bearings' own.
+std::optional<BoundaryDimensions> ListedRow(const ListingSeries& listing, std::int32_t d) {
+    if (auto shared = RowOf(listing.shared, d)) return shared;
+    return RowOf(listing.roller, d);
+}
+
 std::optional<BoundaryDimensions> FindListed(std::string_view prefix, std::int32_t d) {
     const ListingSeries* listing = SeriesListing(prefix);
-    if (!listing) return std::nullopt;
-    if (auto shared = RowOf(listing->shared, d)) return shared;
-    return RowOf(listing->roller, d);
+    return listing ? ListedRow(*listing, d) : std::nullopt;
 }
 
 bool IsListed(std::string_view prefix) { return SeriesListing(prefix) != nullptr; }
@@ -163,7 +166,7 @@ std::string_view SinglePrefix(std::string_view prefix) {
 }  // namespace
 
 std::optional<BoundaryDimensions> FindBoundaryDimensions(std::string_view prefix, std::int32_t d) {
-    if (IsListed(prefix)) return FindListed(prefix, d);
+    if (const ListingSeries* listing = SeriesListing(prefix)) return ListedRow(*listing, d);
     if (const std::string_view open = SameSizeOpenPrefix(prefix); !open.empty()) return FindListed(open, d);
     if (const std::string_view single = SinglePrefix(prefix); !single.empty()) {
         auto pair = FindListed(single, d);
@@ -185,9 +188,11 @@ double MeasuredWidth(const BoundaryDimensions& dimensions) {
 }
 
 std::string DimensionsText(const BoundaryDimensions& dimensions, std::string_view separator) {
-    std::string text = MillimetresText(Micrometres(dimensions.d), separator);
-    text.append("×").append(MillimetresText(Micrometres(dimensions.D), separator));
-    return text.append("×").append(MillimetresText(Micrometres(MeasuredWidth(dimensions)), separator));
+    std::string text;
+    AppendMillimetres(text, Micrometres(dimensions.d), separator);
+    AppendMillimetres(text.append("×"), Micrometres(dimensions.D), separator);
+    AppendMillimetres(text.append("×"), Micrometres(MeasuredWidth(dimensions)), separator);
+    return text;
 }
 
 }  // namespace morx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace morx {
 namespace {
@@ -144,9 +145,15 @@ std::string IsoBore(std::int32_t d) {
 std::span<const IsoAnalogue> IsoAnalogues() { return kRows; }
 
 const IsoAnalogue* FindIsoAnalogueOfGost(std::string_view gostPrefix) {
-    const auto found = std::find_if(std::begin(kRows), std::end(kRows),
-                                    [&](const IsoAnalogue& row) { return row.gostPrefix == gostPrefix; });
-    return found == std::end(kRows) ? nullptr : found;
+    // Looked up for every designation of every line of a table: indexed once, the first row
+    // of a prefix winning as in a search from the top.
+    static const std::unordered_map<std::string_view, const IsoAnalogue*> byPrefix = [] {
+        std::unordered_map<std::string_view, const IsoAnalogue*> index;
+        for (const IsoAnalogue& row : kRows) index.emplace(row.gostPrefix, &row);
+        return index;
+    }();
+    const auto found = byPrefix.find(gostPrefix);
+    return found == byPrefix.end() ? nullptr : found->second;
 }
 
 const IsoAnalogue* FindIsoAnalogueOfIso(std::string_view isoSeries, std::string_view isoFamily) {

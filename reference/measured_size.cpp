@@ -88,14 +88,13 @@ std::optional<MeasuredSize> ReadMeasuredSize(std::string_view query) {
     return size;
 }
 
-std::string MillimetresText(std::int64_t micrometres, std::string_view separator) {
+void AppendMillimetres(std::string& text, std::int64_t micrometres, std::string_view separator) {
     // Whole millimetres, then the thousandths without their trailing zeros; written in place,
     // since a table with dimensions writes three of these on every line.
     const std::uint64_t magnitude = micrometres < 0 ? 0 - static_cast<std::uint64_t>(micrometres)
                                                     : static_cast<std::uint64_t>(micrometres);
     char whole[24];
     const char* wholeEnd = std::to_chars(whole, whole + sizeof whole, magnitude / 1000).ptr;
-    std::string text;
     if (micrometres < 0) text += '-';
     text.append(whole, static_cast<std::size_t>(wholeEnd - whole));
     const auto thousandths = static_cast<unsigned>(magnitude % 1000);
@@ -107,6 +106,11 @@ std::string MillimetresText(std::int64_t micrometres, std::string_view separator
         while (decimals[count - 1] == '0') --count;
         text.append(separator).append(decimals, count);
     }
+}
+
+std::string MillimetresText(std::int64_t micrometres, std::string_view separator) {
+    std::string text;
+    AppendMillimetres(text, micrometres, separator);
     return text;
 }
 

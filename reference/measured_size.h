@@ -28,6 +28,8 @@ std::optional<MeasuredSize> ReadMeasuredSize(std::string_view query);
 // A length in millimetres as the program writes it: the decimals it has, up to three, with the
 // separator: 80000 -> "80", 19750 -> "19,75".
 std::string MillimetresText(std::int64_t micrometres, std::string_view separator = ",");
+// The same text, appended to `text`.
+void AppendMillimetres(std::string& text, std::int64_t micrometres, std::string_view separator = ",");
 
 // The micrometres of a catalogue dimension in millimetres.
 std::int64_t Micrometres(double millimetres);

@@ -33,15 +33,30 @@ void FillDesignations(TableRow& row, const TableOptions& options, MainState& sta
     RefreshDesignations(state);
     row.designations = state.Label3Caption;
     row.gost = state.Label3Hint;
-    row.iso = IsoAnalogueLine(state.NodeIndex, DiameterValue(state));
-    row.dimensions = DimensionsLine(state.NodeIndex, DiameterValue(state), options.separator);
+    const std::int32_t d = DiameterValue(state);
+    row.iso = IsoAnalogueLine(state.NodeIndex, d);
+    row.dimensions = DimensionsLine(state.NodeIndex, d, options.separator);
 }
 
-void CopyDesignations(TableRow& row, const TableRow& from) {
-    row.designations = from.designations;
-    row.gost = from.gost;
-    row.iso = from.iso;
-    row.dimensions = from.dimensions;
+// The designation columns of one diameter, kept for the fits after the first.
+struct DesignationColumns {
+    std::string designations, gost, iso, dimensions;
+};
+
+// Copies between strings that keep their buffers: once the longest texts were seen, no
+// copy allocates.
+void KeepDesignations(DesignationColumns& kept, const TableRow& row) {
+    kept.designations = row.designations;
+    kept.gost = row.gost;
+    kept.iso = row.iso;
+    kept.dimensions = row.dimensions;
+}
+
+void CopyDesignations(TableRow& row, const DesignationColumns& kept) {
+    row.designations = kept.designations;
+    row.gost = kept.gost;
+    row.iso = kept.iso;
+    row.dimensions = kept.dimensions;
 }
 
 }  // namespace
@@ -79,11 +94,13 @@ const char* FitName(Fit fit) {
 void ForEachRow(const TableOptions& options, const std::function<void(const TableRow&)>& take) {
     TableRow row{};
     // The designation columns of each diameter, made at the first fit and taken again at the
-    // others: the same for every fit, and most of the work of a table with them.
-    std::vector<TableRow> byDiameter;
+    // others: the same for every fit, and most of the work of a table with them. The entries
+    // and their buffers serve node after node; the first `kept` hold this node's diameters.
+    std::vector<DesignationColumns> byDiameter;
+    std::size_t kept = 0;
     for (const CatalogueNode& node : Catalogue()) {
         if (options.node ? node.index != *options.node : !node.series) continue;
-        byDiameter.clear();
+        kept = 0;
         for (Fit fit : kFits) {
             // One selection per node and fit, as in the window: only the typed text changes.
             MainState state = Selection(options, node, fit, options.diameterText.value_or(std::string()));
@@ -98,9 +115,10 @@ void ForEachRow(const TableOptions& options, const std::function<void(const Tabl
                 state.SpinEdit1Text = std::to_string(d);
                 FillResults(row, state);
                 if (options.designations) {
-                    if (at == byDiameter.size()) {
+                    if (at == kept) {
                         FillDesignations(row, options, state);
-                        byDiameter.push_back(row);
+                        if (kept == byDiameter.size()) byDiameter.emplace_back();
+                        KeepDesignations(byDiameter[kept++], row);
                     } else {
                         CopyDesignations(row, byDiameter[at]);
                     }

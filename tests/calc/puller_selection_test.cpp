@@ -160,6 +160,50 @@ TEST(PullerSelection, ResultLineWrapsOnlyCapacities) {
     EXPECT_EQ(state.Label1Caption, "12345678,25");
 }
 
+// The series' texts are kept between calls: any change of a capacity, of the count or of
+// the separator must show in the very next answer.
+TEST(PullerSelection, UserSeriesTextsFollowEveryChangeOfTheSeries) {
+    struct ChangeCase {
+        const char* what;
+        void (*change)(MainState&);
+        Working force;
+        const char* text;
+    };
+    const ChangeCase cases[] = {
+        {"separator", [](MainState& s) { s.DecimalSeparator = "."; }, 5, "7.5"},
+        {"longer separator", [](MainState& s) { s.DecimalSeparator = "::"; }, 5, "7::5"},
+        {"capacity", [](MainState& s) { s.PullerSeries[1] = Real6::Nearest(8.25L); }, 5, "8,25"},
+        {"count", [](MainState& s) { s.PullerCount = 3; }, 10, "20"},
+        {"count down", [](MainState& s) { s.PullerCount = 1; }, 5, kPullerNotDetermined},
+        {"slot past the count", [](MainState& s) { s.PullerSeries[2] = Real6::Nearest(25); }, 5, "7,5"},
+        {"whole series",
+         [](MainState& s) {
+             SetUserSeries(s, {1.5L, 4, 6});
+         },
+         5, "6"},
+    };
+    for (const ChangeCase& c : cases) {
+        MainState state;
+        SetUserSeries(state, {2.5L, 7.5L, 20});
+        state.PullerCount = 2;
+        EXPECT_EQ(UserSeriesPuller(state, Real6::Nearest(5)), "7,5") << c.what;
+        c.change(state);
+        EXPECT_EQ(UserSeriesPuller(state, Real6::Nearest(c.force)), c.text) << c.what;
+    }
+
+    // The result line is kept with the text and follows the same changes.
+    MainState state = Selection(10, Fit::n6, "20");
+    SetUserSeries(state, {2.5L, 1000});
+    SelectPuller(state, 20);
+    const std::string first = state.PullerText;
+    EXPECT_EQ(state.Label1Caption, PullerLine(first));
+    state.DecimalSeparator = ".";
+    state.PullerSeries[1] = Real6::Nearest(999.5L);
+    SelectPuller(state, 20);
+    EXPECT_EQ(state.PullerText, first == "2,5" ? "2.5" : "999.5");
+    EXPECT_EQ(state.Label1Caption, PullerLine(state.PullerText));
+}
+
 TEST(PullerSelection, ANodeWithoutThresholdsIsNotDetermined) {
     MainState state = Selection(5, Fit::n6, "100");
     state.PullerText = "old";
