@@ -38,7 +38,11 @@ ColumnFit::ColumnFit(QTreeView* view, std::vector<int> natural, Shown shown)
     view_->header()->setTextElideMode(Qt::ElideRight);  // a heading cut short as the cells are
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->viewport()->installEventFilter(this);
-    connect(view_->model(), &QAbstractItemModel::modelReset, this, &ColumnFit::Apply);
+    const QAbstractItemModel* model = view_->model();
+    connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::Apply);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::Apply);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnFit::Apply);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::Apply);
     Apply();
 }
 

@@ -168,8 +168,12 @@ void DesignationFinderDialog::DesignationEditChange() {
                     : QString(),
                 Urgency::Assertive);
     matches_.SetMatches(std::move(search.matches));
-    if (const int heading = matches_.HeadingRow(); heading >= 0)
-        MatchList->setFirstColumnSpanned(heading, {}, true);
+    // Spanning a row lays the list out at once, so it is done only when the heading moves.
+    if (const int heading = matches_.HeadingRow(); heading != spannedRow_) {
+        if (spannedRow_ >= 0) MatchList->setFirstColumnSpanned(spannedRow_, {}, false);
+        if (heading >= 0) MatchList->setFirstColumnSpanned(heading, {}, true);
+        spannedRow_ = heading;
+    }
     // Centred, so that the rows around the highlight stay in view, greyed ones above it too.
     Highlight(matches_.ChoosableRow(0, 1), QAbstractItemView::PositionAtCenter);
 }

@@ -52,6 +52,7 @@ private:
     HintSwitch* hints_;
     std::optional<DesignationMatch> chosen_;
     int rowHeight_ = 0;
+    int spannedRow_ = -1;             // the heading row the list spans now; the rows keep it as they change
     QHash<QString, int> textWidths_;  // the widths of the cells' texts met so far
 };
 
