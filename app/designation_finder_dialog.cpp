@@ -96,7 +96,7 @@ void DesignationFinderDialog::FitColumns() {
     std::vector<int> natural;
     for (int width : widths) natural.push_back(width + kCellPadding);
     const int total = std::accumulate(natural.begin(), natural.end(), 0);
-    new ColumnFit(MatchList, std::move(natural),
+    columnFit_ = new ColumnFit(MatchList, std::move(natural),
                   [this](const std::vector<int>& widest) { return ShownWidths(widest); });
     const int frame = 2 * MatchList->frameWidth();
     matches_.SetMatches({{"7208", 56, 40, true}});  // a two-line row to measure
@@ -168,6 +168,7 @@ void DesignationFinderDialog::DesignationEditChange() {
                     : QString(),
                 Urgency::Assertive);
     matches_.SetMatches(std::move(search.matches));
+    columnFit_->Apply();
     // Spanning a row lays the list out at once, so it is done only when the heading moves.
     if (const int heading = matches_.HeadingRow(); heading != spannedRow_) {
         if (spannedRow_ >= 0) MatchList->setFirstColumnSpanned(spannedRow_, {}, false);

@@ -14,6 +14,7 @@
 
 namespace morx {
 
+class ColumnFit;
 class HintSwitch;
 
 class DesignationFinderDialog : public QDialog, public Ui::DesignationFinderDialog {
@@ -50,6 +51,7 @@ private:
 
     DesignationMatchModel matches_;
     HintSwitch* hints_;
+    ColumnFit* columnFit_ = nullptr;
     std::optional<DesignationMatch> chosen_;
     int rowHeight_ = 0;
     int spannedRow_ = -1;             // the heading row the list spans now; the rows keep it as they change
