@@ -97,7 +97,7 @@ void DesignationFinderDialog::FitColumns() {
     for (int width : widths) natural.push_back(width + kCellPadding);
     const int total = std::accumulate(natural.begin(), natural.end(), 0);
     columnFit_ = new ColumnFit(MatchList, std::move(natural),
-                  [this](const std::vector<int>& widest) { return ShownWidths(widest); });
+                               [this](const std::vector<int>& widest) { return ShownWidths(widest); });
     const int frame = 2 * MatchList->frameWidth();
     matches_.SetMatches({{"7208", 56, 40, true}});  // a two-line row to measure
     rowHeight_ = MatchList->sizeHintForRow(0);
