@@ -71,6 +71,7 @@ void DesignationFinderDialog::FitColumns() {
     for (int column = 0; column < Column::ColumnCount; ++column)
         widths[column] = headerMetrics.horizontalAdvance(
             matches_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    headingWidths_ = widths;
     auto widen = [&](const DesignationMatch& sample) {
         for (int column = 0; column < Column::ColumnCount; ++column) {
             const QString text = DesignationMatchModel::CellText(sample, static_cast<Column>(column));
@@ -113,7 +114,6 @@ void DesignationFinderDialog::FitColumns() {
 std::vector<int> DesignationFinderDialog::ShownWidths(const std::vector<int>& natural) {
     using Column = DesignationMatchModel::Column;
     const QFontMetrics metrics = MatchList->fontMetrics();
-    const QFontMetrics headerMetrics = MatchList->header()->fontMetrics();
     const auto width = [&](const QString& text) {  // the few thousand texts a list holds, measured once
         auto found = textWidths_.constFind(text);
         if (found == textWidths_.constEnd()) {
@@ -126,8 +126,7 @@ std::vector<int> DesignationFinderDialog::ShownWidths(const std::vector<int>& na
     };
     std::vector<int> widths;
     for (int column = 0; column < Column::ColumnCount; ++column) {
-        int widest = headerMetrics.horizontalAdvance(
-            matches_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        int widest = headingWidths_[column];
         for (int row = 0; row < matches_.rowCount() && widest + kCellPadding < natural[column]; ++row)
             widest =
                 std::max(widest, width(DesignationMatchModel::CellText(matches_.Match(row), Column(column))));
