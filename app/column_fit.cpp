@@ -1,6 +1,5 @@
 #include "app/column_fit.h"
 
-#include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QTreeView>
@@ -38,7 +37,6 @@ ColumnFit::ColumnFit(QTreeView* view, std::vector<int> natural, Shown shown)
     view_->header()->setTextElideMode(Qt::ElideRight);  // a heading cut short as the cells are
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->viewport()->installEventFilter(this);
-    connect(view_->model(), &QAbstractItemModel::modelReset, this, &ColumnFit::Apply);
     Apply();
 }
 

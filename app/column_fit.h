@@ -20,7 +20,9 @@ namespace morx {
 // the cut columns).
 std::vector<int> FitWidths(const std::vector<int>& natural, int room);
 
-// Keeps a list's columns fitted to its viewport as the list is resized and its rows change.
+// Keeps a list's columns fitted to its viewport as the list is resized; whoever changes the
+// rows calls Apply once they are all in, since a change may come in several of the model's
+// signals and each fitting measures the rows.
 class ColumnFit : public QObject {
 public:
     // The widths the columns' texts take in the rows shown now; a column need not be measured

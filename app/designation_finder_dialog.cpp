@@ -71,6 +71,7 @@ void DesignationFinderDialog::FitColumns() {
     for (int column = 0; column < Column::ColumnCount; ++column)
         widths[column] = headerMetrics.horizontalAdvance(
             matches_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    headingWidths_ = widths;
     auto widen = [&](const DesignationMatch& sample) {
         for (int column = 0; column < Column::ColumnCount; ++column) {
             const QString text = DesignationMatchModel::CellText(sample, static_cast<Column>(column));
@@ -96,8 +97,8 @@ void DesignationFinderDialog::FitColumns() {
     std::vector<int> natural;
     for (int width : widths) natural.push_back(width + kCellPadding);
     const int total = std::accumulate(natural.begin(), natural.end(), 0);
-    new ColumnFit(MatchList, std::move(natural),
-                  [this](const std::vector<int>& widest) { return ShownWidths(widest); });
+    columnFit_ = new ColumnFit(MatchList, std::move(natural),
+                               [this](const std::vector<int>& widest) { return ShownWidths(widest); });
     const int frame = 2 * MatchList->frameWidth();
     matches_.SetMatches({{"7208", 56, 40, true}});  // a two-line row to measure
     rowHeight_ = MatchList->sizeHintForRow(0);
@@ -113,7 +114,6 @@ void DesignationFinderDialog::FitColumns() {
 std::vector<int> DesignationFinderDialog::ShownWidths(const std::vector<int>& natural) {
     using Column = DesignationMatchModel::Column;
     const QFontMetrics metrics = MatchList->fontMetrics();
-    const QFontMetrics headerMetrics = MatchList->header()->fontMetrics();
     const auto width = [&](const QString& text) {  // the few thousand texts a list holds, measured once
         auto found = textWidths_.constFind(text);
         if (found == textWidths_.constEnd()) {
@@ -126,8 +126,7 @@ std::vector<int> DesignationFinderDialog::ShownWidths(const std::vector<int>& na
     };
     std::vector<int> widths;
     for (int column = 0; column < Column::ColumnCount; ++column) {
-        int widest = headerMetrics.horizontalAdvance(
-            matches_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        int widest = headingWidths_[column];
         for (int row = 0; row < matches_.rowCount() && widest + kCellPadding < natural[column]; ++row)
             widest =
                 std::max(widest, width(DesignationMatchModel::CellText(matches_.Match(row), Column(column))));
@@ -168,8 +167,13 @@ void DesignationFinderDialog::DesignationEditChange() {
                     : QString(),
                 Urgency::Assertive);
     matches_.SetMatches(std::move(search.matches));
-    if (const int heading = matches_.HeadingRow(); heading >= 0)
-        MatchList->setFirstColumnSpanned(heading, {}, true);
+    columnFit_->Apply();
+    // Spanning a row lays the list out at once, so it is done only when the heading moves.
+    if (const int heading = matches_.HeadingRow(); heading != spannedRow_) {
+        if (spannedRow_ >= 0) MatchList->setFirstColumnSpanned(spannedRow_, {}, false);
+        if (heading >= 0) MatchList->setFirstColumnSpanned(heading, {}, true);
+        spannedRow_ = heading;
+    }
     // Centred, so that the rows around the highlight stay in view, greyed ones above it too.
     Highlight(matches_.ChoosableRow(0, 1), QAbstractItemView::PositionAtCenter);
 }

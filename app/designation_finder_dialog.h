@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QHash>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 namespace morx {
 
+class ColumnFit;
 class HintSwitch;
 
 class DesignationFinderDialog : public QDialog, public Ui::DesignationFinderDialog {
@@ -50,9 +52,12 @@ private:
 
     DesignationMatchModel matches_;
     HintSwitch* hints_;
+    ColumnFit* columnFit_ = nullptr;
     std::optional<DesignationMatch> chosen_;
     int rowHeight_ = 0;
+    int spannedRow_ = -1;             // the heading row the list spans now; the rows keep it as they change
     QHash<QString, int> textWidths_;  // the widths of the cells' texts met so far
+    std::array<int, DesignationMatchModel::ColumnCount> headingWidths_{};  // the column headings' texts
 };
 
 }  // namespace morx

@@ -7,13 +7,23 @@
 
 namespace morx {
 
+// The rows the old and the new matches share are changed in place and only the difference in
+// count is removed or added: a reset would have the list drop its layout and repaint its header
+// and scroll bar on every key, though neither changes.
 void DesignationMatchModel::SetMatches(std::vector<DesignationMatch> matches) {
-    beginResetModel();
-    matches_ = std::move(matches);
-    const auto firstBegins = std::find_if(matches_.begin(), matches_.end(),
+    const int before = rowCount();
+    const auto firstBegins = std::find_if(matches.begin(), matches.end(),
                                           [](const DesignationMatch& match) { return match.onlyBegins; });
-    headingRow_ = firstBegins == matches_.end() ? -1 : static_cast<int>(firstBegins - matches_.begin());
-    endResetModel();
+    const int heading = firstBegins == matches.end() ? -1 : static_cast<int>(firstBegins - matches.begin());
+    const int after = static_cast<int>(matches.size()) + (heading >= 0 ? 1 : 0);
+    if (after < before) beginRemoveRows({}, after, before - 1);
+    if (after > before) beginInsertRows({}, before, after - 1);
+    matches_ = std::move(matches);
+    headingRow_ = heading;
+    if (after < before) endRemoveRows();
+    if (after > before) endInsertRows();
+    if (const int kept = std::min(before, after); kept > 0)
+        emit dataChanged(index(0, 0), index(kept - 1, ColumnCount - 1));
 }
 
 QString DesignationMatchModel::HeadingText() { return QStringLiteral("Начинаются с набранного:"); }

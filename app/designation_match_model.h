@@ -27,7 +27,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // The readings first, then those that only begin with the text (onlyBegins).
+    // The readings first, then those that only begin with the text (onlyBegins); the rows are
+    // changed in place, so that a view keeps what it has laid out.
     void SetMatches(std::vector<DesignationMatch> matches);
     // Every row gets this height, one-line bearings (node 60) too, so that the list can take
     // the first row's height for all of them.
