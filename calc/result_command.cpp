@@ -7,16 +7,18 @@
 
 namespace morx {
 
+const char* DiameterFault(const MainState& state, std::int32_t d) {
+    if (d < state.MinValue || d > state.MaxValue) return kDiameterOutOfRange;
+    if (d % 5 != 0) return kDiameterNotMultipleOf5;  // the last decimal digit is neither 0 nor 5
+    return nullptr;
+}
+
 void ResultCommand(MainState& state) {
     state.Label1Caption.clear();
     // The checks run in this order and the first one that fails names the fault.
     const std::int32_t d = DiameterValue(state);
-    if (d < state.MinValue || d > state.MaxValue) {
-        state.Label1Caption = kDiameterOutOfRange;
-        return;
-    }
-    if (d % 5 != 0) {  // the last decimal digit is neither 0 nor 5
-        state.Label1Caption = kDiameterNotMultipleOf5;
+    if (const char* fault = DiameterFault(state, d)) {
+        state.Label1Caption = fault;
         return;
     }
     if (IsCategoryNode(state.NodeIndex)) {

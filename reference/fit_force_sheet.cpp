@@ -1,6 +1,7 @@
 #include "reference/fit_force_sheet.h"
 
 #include "calc/catalogue.h"
+#include "calc/result_command.h"
 #include "reference/designation_table.h"
 #include "reference/designations.h"
 #include "reference/fit_deviations.h"
@@ -41,7 +42,7 @@ FitForceSheet BuildFitForceSheet(const MainState& state) {
     sheet.d = DiameterValue(state);
     sheet.fit = state.SelectedFit;
     if (IsCategoryNode(sheet.node) || sheet.node < 0 || sheet.node >= kCatalogueSize) return sheet;
-    if (sheet.d < state.MinValue || sheet.d > state.MaxValue || sheet.d % 5 != 0) {
+    if (DiameterFault(state, sheet.d)) {
         sheet.choice = SheetChoice::InvalidDiameter;
         return sheet;
     }

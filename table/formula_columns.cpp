@@ -1,5 +1,6 @@
 #include "formula_columns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -27,12 +28,14 @@ FormulaValues FormulaFor(const MainState& state) {
     const FitForceSheet sheet = BuildFitForceSheet(state);
     FormulaValues values;
     values.interferenceUm = sheet.interferenceUm;
+    // The first bearing with an estimate, else the first with dimensions.
     const SheetBearing* bearing = FirstEstimatedBearing(sheet);
-    for (const SheetBearing& candidate : sheet.bearings) {
-        if (bearing) break;
-        if (candidate.dimensions) bearing = &candidate;
+    if (!bearing) {
+        const auto sized = std::find_if(sheet.bearings.begin(), sheet.bearings.end(),
+                                        [](const SheetBearing& candidate) { return candidate.dimensions; });
+        if (sized == sheet.bearings.end()) return values;
+        bearing = &*sized;
     }
-    if (!bearing) return values;
     values.dimensions = bearing->dimensions;
     if (bearing->estimate) values.forceT = bearing->estimate->forceT;
     return values;
