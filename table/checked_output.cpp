@@ -70,9 +70,7 @@ int CheckedStandardOutput::Finish() {
 bool CheckedStandardOutput::Drain(bool whole) {
     const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
     // Bytes go out as they are; anything else converts characters, which must be whole.
-    const bool asBytes =
-        !console_ && encoding_ != OutputEncoding::Cp1251 && encoding_ != OutputEncoding::Cp866;
-    const std::size_t ready = whole && !asBytes ? WholeCharacters(pending) : pending.size();
+    const std::size_t ready = whole && !AsBytes() ? WholeCharacters(pending) : pending.size();
     // After a failure nothing more is written: the output is incomplete anyway.
     if (error_ == 0 && ready > 0) error_ = WriteText(pending.substr(0, ready));
     const std::size_t rest = pending.size() - ready;
@@ -100,7 +98,18 @@ CheckedStandardOutput::int_type CheckedStandardOutput::overflow(int_type c) {
     return traits_type::not_eof(c);
 }
 
+bool CheckedStandardOutput::AsBytes() const {
+    return !console_ && encoding_ != OutputEncoding::Cp1251 && encoding_ != OutputEncoding::Cp866;
+}
+
 std::streamsize CheckedStandardOutput::xsputn(const char* data, std::streamsize size) {
+    // A large piece of bytes that go out as they are is written from where it is, after what
+    // is buffered, instead of being copied through the buffer.
+    if (AsBytes() && static_cast<std::size_t>(size) >= buffer_.size() / 2) {
+        if (!Drain()) return 0;
+        error_ = WriteText({data, static_cast<std::size_t>(size)});
+        return error_ == 0 ? size : 0;
+    }
     for (std::streamsize left = size; left > 0;) {
         if (pptr() == epptr() && !Drain(true)) return size - left;
         const std::streamsize room = std::min<std::streamsize>(left, epptr() - pptr());

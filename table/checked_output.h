@@ -35,6 +35,8 @@ private:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* data, std::streamsize size) override;
     int sync() override;
+    // True when the text goes out as its bytes, unconverted.
+    bool AsBytes() const;
     // Writes what is buffered; with `whole`, a character cut at the end waits for its rest.
     bool Drain(bool whole = false);
     int WriteText(std::string_view utf8);

@@ -8,6 +8,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "table_rows.h"
 
 namespace morx::table {
 
@@ -23,39 +26,69 @@ private:
     char* end_;
 };
 
+// The leading columns that are the same for every row of a node and fit (its number, its
+// fit, captions), joined once for all of them.
+class LeadingColumns {
+public:
+    // True for a row of another node or fit than the row before: the columns are set anew.
+    bool Change(const RowView& row) {
+        if (set_ && row.node == node_ && row.fit == fit_) return false;
+        set_ = true;
+        node_ = row.node;
+        fit_ = row.fit;
+        return true;
+    }
+    template <class... Fields>
+    void Set(const Fields&... fields) {
+        text_.clear();
+        ((text_.append(std::string_view(fields)) += '\t'), ...);
+        text_.pop_back();
+    }
+    std::string_view text() const { return text_; }
+
+private:
+    bool set_ = false;
+    std::int32_t node_ = 0;
+    Fit fit_ = Fit::n6;
+    std::string text_;
+};
+
 class LineBatch {
 public:
-    explicit LineBatch(std::ostream& out) : out_(out) { text_.reserve(kBatchSize + kBatchSize / 8); }
+    explicit LineBatch(std::ostream& out) : out_(out), text_(kBatchSize) {}
 
     // One line of tab-separated fields, its length worked out first and the fields copied
-    // in place.
+    // in place; the batch goes out first when the line would not fit behind it.
     template <class... Fields>
     void AddLine(const Fields&... fields) {
         const std::string_view views[] = {std::string_view(fields)...};
         std::size_t size = sizeof...(Fields);  // the tabs and the line end
         for (std::string_view field : views) size += field.size();
-        std::size_t at = text_.size();
-        text_.resize(at + size);
-        char* out = text_.data();
+        if (size > text_.size() - used_) {
+            Flush();
+            if (size > text_.size()) text_.resize(size);
+        }
+        char* out = text_.data() + used_;
         for (std::string_view field : views) {
             // An empty field may have no data at all, and memcpy takes no null pointer.
-            if (!field.empty()) std::memcpy(out + at, field.data(), field.size());
-            at += field.size();
-            out[at++] = '\t';
+            if (!field.empty()) std::memcpy(out, field.data(), field.size());
+            out += field.size();
+            *out++ = '\t';
         }
-        out[at - 1] = '\n';
-        if (text_.size() >= kBatchSize) Flush();
+        out[-1] = '\n';
+        used_ += size;
     }
     // Hands on what is gathered; call it once more after the last line.
     void Flush() {
-        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-        text_.clear();
+        out_.write(text_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
     }
 
 private:
     static constexpr std::size_t kBatchSize = 32 * 1024;
     std::ostream& out_;
-    std::string text_;
+    std::vector<char> text_;  // the first `used_` bytes hold the lines
+    std::size_t used_ = 0;
 };
 
 }  // namespace morx::table

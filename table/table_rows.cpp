@@ -1,5 +1,7 @@
 #include "table_rows.h"
 
+#include <charconv>
+
 #include "calc/catalogue.h"
 #include "calc/result_command.h"
 #include "reference/designations.h"
@@ -8,56 +10,57 @@ namespace morx::table {
 
 namespace {
 
-// Fills `row` from the window's state after a selection and a typed text: the result line
-// of each mode. The row's texts keep their buffers, and so do the state's, when one state
-// serves every text of a node and fit.
-void FillResults(TableRow& row, MainState& state) {
-    row.node = state.NodeIndex;
-    row.fit = state.SelectedFit;
-    row.diameter = state.SpinEdit1Text;
-    state.N15Checked = false;
-    state.N16Checked = true;
-    ResultCommand(state);
-    row.force = state.Label1Caption;
-    row.forceText = state.ForceText;
-    state.N15Checked = true;
-    state.N16Checked = false;
-    ResultCommand(state);
-    row.puller = state.Label1Caption;
-    row.pullerText = state.PullerText;
-}
+// The two modes' states of one node and fit, as in the window: only the typed text changes
+// from row to row. Each mode keeps its own result texts, so that a row is read from them in
+// place, and they keep their buffers from row to row.
+struct ModeStates {
+    MainState force, puller;
 
-// The designation line of the state's node and diameter, its hint, the ISO analogues and the
-// dimensions: the fit plays no part in them.
-void FillDesignations(TableRow& row, const TableOptions& options, MainState& state) {
-    RefreshDesignations(state);
-    row.designations = state.Label3Caption;
-    row.gost = state.Label3Hint;
-    const std::int32_t d = DiameterValue(state);
-    row.iso = IsoAnalogueLine(state.NodeIndex, d);
-    row.dimensions = DimensionsLine(state.NodeIndex, d, options.separator);
-}
+    ModeStates(const TableOptions& options, const CatalogueNode& node, Fit fit, const std::string& text)
+        : force(Selection(options, node, fit, text)), puller(force) {
+        force.N15Checked = false;
+        force.N16Checked = true;
+        puller.N15Checked = true;
+        puller.N16Checked = false;
+    }
 
-// The designation columns of one diameter, kept for the fits after the first.
-struct DesignationColumns {
-    std::string designations, gost, iso, dimensions;
+    // The Result command in both modes for the typed text, and the row's result columns.
+    void Run(std::string_view text, RowView& row) {
+        force.SpinEdit1Text.assign(text);
+        puller.SpinEdit1Text.assign(text);
+        ResultCommand(force);
+        ResultCommand(puller);
+        row.node = force.NodeIndex;
+        row.fit = force.SelectedFit;
+        row.diameter = force.SpinEdit1Text;
+        row.force = force.Label1Caption;
+        row.forceText = force.ForceText;
+        row.puller = puller.Label1Caption;
+        row.pullerText = puller.PullerText;
+    }
 };
 
-// Copies between strings that keep their buffers: once the longest texts were seen, no
-// copy allocates.
-void KeepDesignations(DesignationColumns& kept, const TableRow& row) {
-    kept.designations = row.designations;
-    kept.gost = row.gost;
-    kept.iso = row.iso;
-    kept.dimensions = row.dimensions;
-}
+// The designation columns of one diameter: the designation line of the state's node and
+// diameter, its hint, the ISO analogues and the dimensions. The fit plays no part in them.
+struct DesignationColumns {
+    std::string designations, gost, iso, dimensions;
 
-void CopyDesignations(TableRow& row, const DesignationColumns& kept) {
-    row.designations = kept.designations;
-    row.gost = kept.gost;
-    row.iso = kept.iso;
-    row.dimensions = kept.dimensions;
-}
+    void Fill(const TableOptions& options, MainState& state) {
+        RefreshDesignations(state);
+        designations = state.Label3Caption;
+        gost = state.Label3Hint;
+        const std::int32_t d = DiameterValue(state);
+        iso = IsoAnalogueLine(state.NodeIndex, d);
+        dimensions = DimensionsLine(state.NodeIndex, d, options.separator);
+    }
+
+    void Show(RowView& row) const {
+        row.designations = designations;
+        row.gost = gost;
+        row.iso = iso;
+        row.dimensions = dimensions;
+    }
+};
 
 }  // namespace
 
@@ -91,9 +94,9 @@ const char* FitName(Fit fit) {
     return "k6";
 }
 
-void ForEachRow(const TableOptions& options, const std::function<void(const TableRow&)>& take) {
-    TableRow row{};
-    // The designation columns of each diameter, made at the first fit and taken again at the
+void ForEachRow(const TableOptions& options, const std::function<void(const RowView&)>& take) {
+    RowView row{};
+    // The designation columns of each diameter, made at the first fit and shown again at the
     // others: the same for every fit, and most of the work of a table with them. The entries
     // and their buffers serve node after node; the first `kept` hold this node's diameters.
     std::vector<DesignationColumns> byDiameter;
@@ -102,26 +105,28 @@ void ForEachRow(const TableOptions& options, const std::function<void(const Tabl
         if (options.node ? node.index != *options.node : !node.series) continue;
         kept = 0;
         for (Fit fit : kFits) {
-            // One selection per node and fit, as in the window: only the typed text changes.
-            MainState state = Selection(options, node, fit, options.diameterText.value_or(std::string()));
+            ModeStates states(options, node, fit, options.diameterText.value_or(std::string()));
             if (options.diameterText) {
-                FillResults(row, state);
-                if (options.designations) FillDesignations(row, options, state);
+                states.Run(*options.diameterText, row);
+                DesignationColumns columns;
+                if (options.designations) {
+                    columns.Fill(options, states.force);
+                    columns.Show(row);
+                }
                 take(row);
                 continue;
             }
             std::size_t at = 0;
             for (std::int32_t d = node.dMin; d <= node.dMax; d += 5, ++at) {
-                state.SpinEdit1Text = std::to_string(d);
-                FillResults(row, state);
+                char digits[12];
+                const char* end = std::to_chars(digits, digits + sizeof digits, d).ptr;
+                states.Run({digits, static_cast<std::size_t>(end - digits)}, row);
                 if (options.designations) {
                     if (at == kept) {
-                        FillDesignations(row, options, state);
                         if (kept == byDiameter.size()) byDiameter.emplace_back();
-                        KeepDesignations(byDiameter[kept++], row);
-                    } else {
-                        CopyDesignations(row, byDiameter[at]);
+                        byDiameter[kept++].Fill(options, states.force);
                     }
+                    byDiameter[at].Show(row);
                 }
                 take(row);
             }
@@ -131,7 +136,12 @@ void ForEachRow(const TableOptions& options, const std::function<void(const Tabl
 
 std::vector<TableRow> BuildRows(const TableOptions& options) {
     std::vector<TableRow> rows;
-    ForEachRow(options, [&rows](const TableRow& row) { rows.push_back(row); });
+    ForEachRow(options, [&rows](const RowView& row) {
+        rows.push_back({row.node, row.fit, std::string(row.diameter), std::string(row.force),
+                        std::string(row.puller), std::string(row.forceText), std::string(row.pullerText),
+                        std::string(row.designations), std::string(row.gost), std::string(row.iso),
+                        std::string(row.dimensions)});
+    });
     return rows;
 }
 

@@ -12,13 +12,14 @@ void WriteTsv(std::ostream& out, const TableOptions& options) {
     out << "node\tfit\td\tforce\tpuller" << (designations ? "\tdesignations\tgost\tiso\tdimensions" : "")
         << '\n';
     LineBatch lines(out);
-    ForEachRow(options, [&](const TableRow& row) {
-        const NodeNumber node(row.node);
+    LeadingColumns leading;
+    ForEachRow(options, [&](const RowView& row) {
+        if (leading.Change(row)) leading.Set(NodeNumber(row.node).text(), FitName(row.fit));
         if (designations) {
-            lines.AddLine(node.text(), FitName(row.fit), row.diameter, row.force, row.puller,
-                          row.designations, row.gost, row.iso, row.dimensions);
+            lines.AddLine(leading.text(), row.diameter, row.force, row.puller, row.designations, row.gost,
+                          row.iso, row.dimensions);
         } else {
-            lines.AddLine(node.text(), FitName(row.fit), row.diameter, row.force, row.puller);
+            lines.AddLine(leading.text(), row.diameter, row.force, row.puller);
         }
     });
     lines.Flush();

@@ -14,9 +14,10 @@ namespace morx::table {
 namespace {
 
 // The puller step leaves a capacity or one of its verdicts in PullerText.
-std::string_view PullerValue(const std::string& pullerText) {
-    if (pullerText == kHydraulicVerdict) return "hydraulic";
-    if (pullerText == kPullerNotDetermined) return {};
+std::string_view PullerValue(std::string_view pullerText) {
+    static constexpr std::string_view hydraulic = kHydraulicVerdict, notDetermined = kPullerNotDetermined;
+    if (pullerText == hydraulic) return "hydraulic";
+    if (pullerText == notDetermined) return {};
     return pullerText;
 }
 
@@ -29,16 +30,19 @@ void WriteValues(std::ostream& out, const TableOptions& options) {
     LineBatch lines(out);
     std::ostringstream formula;  // the estimate's columns, each after a tab
     std::string pullerAndFormula;
-    ForEachRow(options, [&](const TableRow& row) {
+    LeadingColumns leading;
+    ForEachRow(options, [&](const RowView& row) {
         const CatalogueNode& node = Catalogue()[static_cast<std::size_t>(row.node)];
+        if (leading.Change(row))
+            leading.Set(NodeNumber(row.node).text(), TypeCaption(node), node.caption, FitName(row.fit));
         std::string_view last = PullerValue(row.pullerText);
         if (options.formula) {
             formula.str({});
-            WriteFormulaColumns(formula, FormulaFor(Selection(options, node, row.fit, row.diameter)));
+            WriteFormulaColumns(formula,
+                                FormulaFor(Selection(options, node, row.fit, std::string(row.diameter))));
             last = pullerAndFormula.assign(last).append(formula.view());
         }
-        lines.AddLine(NodeNumber(row.node).text(), TypeCaption(node), node.caption, FitName(row.fit),
-                      row.diameter, row.forceText, last);
+        lines.AddLine(leading.text(), row.diameter, row.forceText, last);
     });
     lines.Flush();
 }
