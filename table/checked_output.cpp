@@ -105,7 +105,7 @@ bool CheckedStandardOutput::AsBytes() const {
 std::streamsize CheckedStandardOutput::xsputn(const char* data, std::streamsize size) {
     // A large piece of bytes that go out as they are is written from where it is, after what
     // is buffered, instead of being copied through the buffer.
-    if (AsBytes() && static_cast<std::size_t>(size) >= buffer_.size() / 2) {
+    if (AsBytes() && static_cast<std::size_t>(size) >= buffer_.size() / 4) {
         if (!Drain()) return 0;
         error_ = WriteText({data, static_cast<std::size_t>(size)});
         return error_ == 0 ? size : 0;

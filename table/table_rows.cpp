@@ -1,6 +1,5 @@
 #include "table_rows.h"
 
-#include <charconv>
 
 #include "calc/catalogue.h"
 #include "calc/result_command.h"
@@ -9,6 +8,18 @@
 namespace morx::table {
 
 namespace {
+
+// The diameter field's text, a whole number of no sign, stepped on by 5 as the spin box steps:
+// its digits changed in place, carried as on paper, with no conversion of the number.
+void StepOn(std::string& digits) {
+    int carry = 5;
+    for (std::size_t i = digits.size(); carry != 0 && i-- > 0;) {
+        int digit = digits[i] - '0' + carry;
+        carry = digit > 9 ? 1 : 0;
+        digits[i] = static_cast<char>('0' + digit - 10 * carry);
+    }
+    if (carry != 0) digits.insert(0, 1, '1');
+}
 
 // The two modes' states of one node and fit, as in the window: only the typed text changes
 // from row to row. Each mode keeps its own result texts, so that a row is read from them in
@@ -24,10 +35,13 @@ struct ModeStates {
         puller.N16Checked = false;
     }
 
-    // The Result command in both modes for the typed text, and the row's result columns.
-    void Run(std::string_view text, RowView& row) {
-        force.SpinEdit1Text.assign(text);
-        puller.SpinEdit1Text.assign(text);
+    // The diameter field of both modes stepped on by 5.
+    void StepDiameter() {
+        StepOn(force.SpinEdit1Text);
+        StepOn(puller.SpinEdit1Text);
+    }
+    // The Result command in both modes for the text the field holds, and the row's result columns.
+    void Run(RowView& row) {
         ResultCommand(force);
         ResultCommand(puller);
         row.node = force.NodeIndex;
@@ -105,9 +119,9 @@ void ForEachRow(const TableOptions& options, const std::function<void(const RowV
         if (options.node ? node.index != *options.node : !node.series) continue;
         kept = 0;
         for (Fit fit : kFits) {
-            ModeStates states(options, node, fit, options.diameterText.value_or(std::string()));
+            ModeStates states(options, node, fit, options.diameterText.value_or(std::to_string(node.dMin)));
             if (options.diameterText) {
-                states.Run(*options.diameterText, row);
+                states.Run(row);
                 DesignationColumns columns;
                 if (options.designations) {
                     columns.Fill(options, states.force);
@@ -118,9 +132,8 @@ void ForEachRow(const TableOptions& options, const std::function<void(const RowV
             }
             std::size_t at = 0;
             for (std::int32_t d = node.dMin; d <= node.dMax; d += 5, ++at) {
-                char digits[12];
-                const char* end = std::to_chars(digits, digits + sizeof digits, d).ptr;
-                states.Run({digits, static_cast<std::size_t>(end - digits)}, row);
+                if (at != 0) states.StepDiameter();
+                states.Run(row);
                 if (options.designations) {
                     if (at == kept) {
                         if (kept == byDiameter.size()) byDiameter.emplace_back();
