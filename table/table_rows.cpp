@@ -1,6 +1,5 @@
 #include "table_rows.h"
 
-
 #include "calc/catalogue.h"
 #include "calc/result_command.h"
 #include "reference/designations.h"
