@@ -187,11 +187,15 @@ double MeasuredWidth(const BoundaryDimensions& dimensions) {
     return dimensions.T > 0 ? dimensions.T : dimensions.B;
 }
 
-std::string DimensionsText(const BoundaryDimensions& dimensions, std::string_view separator) {
-    std::string text;
+void AppendDimensionsText(std::string& text, const BoundaryDimensions& dimensions, std::string_view separator) {
     AppendMillimetres(text, Micrometres(dimensions.d), separator);
     AppendMillimetres(text.append("×"), Micrometres(dimensions.D), separator);
     AppendMillimetres(text.append("×"), Micrometres(MeasuredWidth(dimensions)), separator);
+}
+
+std::string DimensionsText(const BoundaryDimensions& dimensions, std::string_view separator) {
+    std::string text;
+    AppendDimensionsText(text, dimensions, separator);
     return text;
 }
 

@@ -18,31 +18,51 @@ std::string BoreCode(std::int32_t d) {
 
 namespace {
 
-// What `item` says of each designation that the line lists for the node and d, spaced as the line.
+// What `item` appends for each designation that the line lists for the node and d, spaced as
+// the line.
 template <typename Item>
-std::string LineOfRules(std::int32_t nodeIndex, std::int32_t d, Item item) {
-    std::string line;
+void AppendLineOfRules(std::string& line, std::int32_t nodeIndex, std::int32_t d, Item item) {
     if (const DesignationEntry* entry = FindDesignationEntry(nodeIndex)) {
-        for (const DesignationRule& rule : entry->rules)
-            if (rule.diameters.Contains(d)) line.append(item(rule)).append("  ");
+        for (const DesignationRule& rule : entry->rules) {
+            if (!rule.diameters.Contains(d)) continue;
+            item(line, rule);
+            line.append("  ");
+        }
     }
-    return line;
 }
 
 }  // namespace
 
+void AppendIsoAnalogueLine(std::string& line, std::int32_t nodeIndex, std::int32_t d) {
+    AppendLineOfRules(line, nodeIndex, d, [d](std::string& line, const DesignationRule& rule) {
+        if (const IsoAnalogue* iso = FindIsoAnalogueOfGost(rule.prefix)) {
+            AppendIsoAnalogueName(line, *iso, d);
+        } else {
+            line += '-';
+        }
+    });
+}
+
 std::string IsoAnalogueLine(std::int32_t nodeIndex, std::int32_t d) {
-    return LineOfRules(nodeIndex, d, [d](const DesignationRule& rule) {
-        const IsoAnalogue* iso = FindIsoAnalogueOfGost(rule.prefix);
-        return iso ? IsoAnalogueName(*iso, d) : std::string("-");
+    std::string line;
+    AppendIsoAnalogueLine(line, nodeIndex, d);
+    return line;
+}
+
+void AppendDimensionsLine(std::string& line, std::int32_t nodeIndex, std::int32_t d, std::string_view separator) {
+    AppendLineOfRules(line, nodeIndex, d, [d, separator](std::string& line, const DesignationRule& rule) {
+        if (const auto dimensions = FindBoundaryDimensions(rule.prefix, d)) {
+            AppendDimensionsText(line, *dimensions, separator);
+        } else {
+            line += '-';
+        }
     });
 }
 
 std::string DimensionsLine(std::int32_t nodeIndex, std::int32_t d, std::string_view separator) {
-    return LineOfRules(nodeIndex, d, [d, separator](const DesignationRule& rule) {
-        const auto dimensions = FindBoundaryDimensions(rule.prefix, d);
-        return dimensions ? DimensionsText(*dimensions, separator) : std::string("-");
-    });
+    std::string line;
+    AppendDimensionsLine(line, nodeIndex, d, separator);
+    return line;
 }
 
 void RefreshDesignations(MainState& state) {

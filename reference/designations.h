@@ -20,13 +20,15 @@ std::string BoreCode(std::int32_t d);
 
 // The ISO analogues of the designations that the line lists for the node and d, in the same
 // order and spaced as the line is: "-" for a designation without one; empty when the line lists
-// no designation.
+// no designation. Also appended to `line`, whose buffer then serves line after line.
 std::string IsoAnalogueLine(std::int32_t nodeIndex, std::int32_t d);
+void AppendIsoAnalogueLine(std::string& line, std::int32_t nodeIndex, std::int32_t d);
 
 // The boundary dimensions of the designations that the line lists for the node and d, "d×D×B"
 // ("d×D×T" for a tapered roller bearing), in the same order and spaced as the line is: "-" for a
-// designation without; empty when the line lists no designation.
+// designation without; empty when the line lists no designation. Also appended to `line`.
 std::string DimensionsLine(std::int32_t nodeIndex, std::int32_t d, std::string_view separator = ",");
+void AppendDimensionsLine(std::string& line, std::int32_t nodeIndex, std::int32_t d, std::string_view separator);
 
 // Rebuilds Label3Caption and Label3Hint from NodeIndex and the diameter field alone.
 void RefreshDesignations(MainState& state);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <unordered_map>
 
 namespace morx {
@@ -134,10 +135,34 @@ constexpr IsoAnalogue kRows[] = {
 // clang-format on
 
 // The ISO basic designation's bore part: the code d/5 in two digits, from 500 mm "/d".
-std::string IsoBore(std::int32_t d) {
-    if (d >= 500) return "/" + std::to_string(d);
+void AppendIsoBore(std::string& text, std::int32_t d) {
+    char digits[12];
+    if (d >= 500) {
+        text += '/';
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, d).ptr);
+        return;
+    }
     const std::int32_t code = d / 5;
-    return (code < 10 ? "0" : "") + std::to_string(code);
+    if (code < 10) text += '0';
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr);
+}
+
+void AppendIsoBasicDesignation(std::string& text, const IsoAnalogue& row, std::int32_t d) {
+    AppendIsoBore(text.append(row.isoSeries), d);
+}
+
+void AppendIsoDesignation(std::string& text, const IsoAnalogue& row, std::int32_t d) {
+    const std::size_t start = text.size();
+    AppendIsoBasicDesignation(text, row, d);
+    // The angle ring of the bearing's own series and bore: "NJ2313+HJ2313".
+    if (row.isoFamily == "HJ") {
+        const std::size_t basic = text.size() - start;
+        text.append("+HJ").append(text, start + 2, basic - 2);
+        return;
+    }
+    // Shields follow a dash, as the makers write them; the other suffixes follow directly.
+    if (row.isoFamily == "Z" || row.isoFamily == "2Z") text += '-';
+    text.append(row.isoFamily);
 }
 
 }  // namespace
@@ -168,20 +193,26 @@ bool IsIsoAngularContactSeries(std::string_view isoSeries) {
 }
 
 std::string IsoBasicDesignation(const IsoAnalogue& row, std::int32_t d) {
-    return std::string(row.isoSeries) + IsoBore(d);
+    std::string designation;
+    AppendIsoBasicDesignation(designation, row, d);
+    return designation;
 }
 
 std::string IsoDesignation(const IsoAnalogue& row, std::int32_t d) {
-    std::string designation = IsoBasicDesignation(row, d);
-    // The angle ring of the bearing's own series and bore: "NJ2313+HJ2313".
-    if (row.isoFamily == "HJ") return designation + "+HJ" + designation.substr(2);
-    // Shields follow a dash, as the makers write them; the other suffixes follow directly.
-    if (row.isoFamily == "Z" || row.isoFamily == "2Z") designation += '-';
-    return designation.append(row.isoFamily);
+    std::string designation;
+    AppendIsoDesignation(designation, row, d);
+    return designation;
+}
+
+void AppendIsoAnalogueName(std::string& text, const IsoAnalogue& row, std::int32_t d) {
+    AppendIsoDesignation(text, row, d);
+    if (row.nearestAngle) text.append(" (аналог)");
 }
 
 std::string IsoAnalogueName(const IsoAnalogue& row, std::int32_t d) {
-    return row.nearestAngle ? IsoDesignation(row, d) + " (аналог)" : IsoDesignation(row, d);
+    std::string name;
+    AppendIsoAnalogueName(name, row, d);
+    return name;
 }
 
 }  // namespace morx

@@ -40,8 +40,9 @@ bool IsIsoAngularContactSeries(std::string_view isoSeries);
 std::string IsoDesignation(const IsoAnalogue& row, std::int32_t d);
 
 // The ISO designation as the finder and the table name it: marked "(аналог)" when the contact
-// angles differ.
+// angles differ; also appended to `text`, for a line of them.
 std::string IsoAnalogueName(const IsoAnalogue& row, std::int32_t d);
+void AppendIsoAnalogueName(std::string& text, const IsoAnalogue& row, std::int32_t d);
 
 // The ISO basic designation without the family suffix, and without separators: "NN30/500".
 std::string IsoBasicDesignation(const IsoAnalogue& row, std::int32_t d);

@@ -63,8 +63,10 @@ struct DesignationColumns {
         designations = state.Label3Caption;
         gost = state.Label3Hint;
         const std::int32_t d = DiameterValue(state);
-        iso = IsoAnalogueLine(state.NodeIndex, d);
-        dimensions = DimensionsLine(state.NodeIndex, d, options.separator);
+        iso.clear();
+        AppendIsoAnalogueLine(iso, state.NodeIndex, d);
+        dimensions.clear();
+        AppendDimensionsLine(dimensions, state.NodeIndex, d, options.separator);
     }
 
     void Show(RowView& row) const {
