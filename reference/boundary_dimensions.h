@@ -31,6 +31,7 @@ double MeasuredWidth(const BoundaryDimensions& dimensions);
 // "40×80×18", and "d×D×T" for a tapered roller bearing, decimals with the separator: "40×80×19,75";
 // also appended to `text`, for a line of them.
 std::string DimensionsText(const BoundaryDimensions& dimensions, std::string_view separator = ",");
-void AppendDimensionsText(std::string& text, const BoundaryDimensions& dimensions, std::string_view separator);
+void AppendDimensionsText(std::string& text, const BoundaryDimensions& dimensions,
+                          std::string_view separator);
 
 }  // namespace morx

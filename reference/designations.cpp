@@ -49,7 +49,8 @@ std::string IsoAnalogueLine(std::int32_t nodeIndex, std::int32_t d) {
     return line;
 }
 
-void AppendDimensionsLine(std::string& line, std::int32_t nodeIndex, std::int32_t d, std::string_view separator) {
+void AppendDimensionsLine(std::string& line, std::int32_t nodeIndex, std::int32_t d,
+                          std::string_view separator) {
     AppendLineOfRules(line, nodeIndex, d, [d, separator](std::string& line, const DesignationRule& rule) {
         if (const auto dimensions = FindBoundaryDimensions(rule.prefix, d)) {
             AppendDimensionsText(line, *dimensions, separator);

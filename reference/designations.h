@@ -28,7 +28,8 @@ void AppendIsoAnalogueLine(std::string& line, std::int32_t nodeIndex, std::int32
 // ("d×D×T" for a tapered roller bearing), in the same order and spaced as the line is: "-" for a
 // designation without; empty when the line lists no designation. Also appended to `line`.
 std::string DimensionsLine(std::int32_t nodeIndex, std::int32_t d, std::string_view separator = ",");
-void AppendDimensionsLine(std::string& line, std::int32_t nodeIndex, std::int32_t d, std::string_view separator);
+void AppendDimensionsLine(std::string& line, std::int32_t nodeIndex, std::int32_t d,
+                          std::string_view separator);
 
 // Rebuilds Label3Caption and Label3Hint from NodeIndex and the diameter field alone.
 void RefreshDesignations(MainState& state);
