@@ -187,7 +187,8 @@ double MeasuredWidth(const BoundaryDimensions& dimensions) {
     return dimensions.T > 0 ? dimensions.T : dimensions.B;
 }
 
-void AppendDimensionsText(std::string& text, const BoundaryDimensions& dimensions, std::string_view separator) {
+void AppendDimensionsText(std::string& text, const BoundaryDimensions& dimensions,
+                          std::string_view separator) {
     AppendMillimetres(text, Micrometres(dimensions.d), separator);
     AppendMillimetres(text.append("×"), Micrometres(dimensions.D), separator);
     AppendMillimetres(text.append("×"), Micrometres(MeasuredWidth(dimensions)), separator);
