@@ -61,21 +61,14 @@ public:
     // in place; the batch goes out first when the line would not fit behind it.
     template <class... Fields>
     void AddLine(const Fields&... fields) {
-        const std::string_view views[] = {std::string_view(fields)...};
-        std::size_t size = sizeof...(Fields);  // the tabs and the line end
-        for (std::string_view field : views) size += field.size();
+        const std::size_t size = (std::string_view(fields).size() + ...) + sizeof...(Fields);
         if (size > text_.size() - used_) {
             Flush();
             if (size > text_.size()) text_.resize(size);
         }
         char* out = text_.data() + used_;
-        for (std::string_view field : views) {
-            // An empty field may have no data at all, and memcpy takes no null pointer.
-            if (!field.empty()) std::memcpy(out, field.data(), field.size());
-            out += field.size();
-            *out++ = '\t';
-        }
-        out[-1] = '\n';
+        ((out = Put(out, std::string_view(fields))), ...);
+        out[-1] = '\n';  // in place of the last tab
         used_ += size;
     }
     // Hands on what is gathered; call it once more after the last line.
@@ -85,6 +78,15 @@ public:
     }
 
 private:
+    // The field and a tab after it at `out`; the place after them.
+    static char* Put(char* out, std::string_view field) {
+        // An empty field may have no data at all, and memcpy takes no null pointer.
+        if (!field.empty()) std::memcpy(out, field.data(), field.size());
+        out += field.size();
+        *out++ = '\t';
+        return out;
+    }
+
     static constexpr std::size_t kBatchSize = 32 * 1024;
     std::ostream& out_;
     std::vector<char> text_;  // the first `used_` bytes hold the lines

@@ -8,6 +8,10 @@ namespace morx::table {
 
 namespace {
 
+// A digit before the others, when a carry runs past the first: once in a hundred rows at
+// most, and kept out of the step itself, which then needs no registers saved.
+[[gnu::noinline]] void PrependOne(std::string& digits) { digits.insert(0, 1, '1'); }
+
 // The diameter field's text, a whole number of no sign, stepped on by 5 as the spin box steps:
 // its digits changed in place, carried as on paper, with no conversion of the number.
 void StepOn(std::string& digits) {
@@ -17,7 +21,7 @@ void StepOn(std::string& digits) {
         carry = digit > 9 ? 1 : 0;
         digits[i] = static_cast<char>('0' + digit - 10 * carry);
     }
-    if (carry != 0) digits.insert(0, 1, '1');
+    if (carry != 0) PrependOne(digits);
 }
 
 // The two modes' states of one node and fit, as in the window: only the typed text changes
