@@ -24,14 +24,16 @@ void StepOn(std::string& digits) {
     if (carry != 0) PrependOne(digits);
 }
 
-// The two modes' states of one node and fit, as in the window: only the typed text changes
+// The two modes' states of a node and fit, as in the window: only the typed text changes
 // from row to row. Each mode keeps its own result texts, so that a row is read from them in
-// place, and they keep their buffers from row to row.
+// place, and their buffers serve row after row, node after node.
 struct ModeStates {
     MainState force, puller;
 
-    ModeStates(const TableOptions& options, const CatalogueNode& node, Fit fit, const std::string& text)
-        : force(Selection(options, node, fit, text)), puller(force) {
+    // Both states as a fresh selection of the node and fit leaves them, their texts' buffers kept.
+    void Select(const TableOptions& options, const CatalogueNode& node, Fit fit, const std::string& text) {
+        force = Selection(options, node, fit, text);
+        puller = force;
         force.N15Checked = false;
         force.N16Checked = true;
         puller.N15Checked = true;
@@ -58,27 +60,34 @@ struct ModeStates {
 };
 
 // The designation columns of one diameter: the designation line of the state's node and
-// diameter, its hint, the ISO analogues and the dimensions. The fit plays no part in them.
-struct DesignationColumns {
-    std::string designations, gost, iso, dimensions;
-
-    void Fill(const TableOptions& options, MainState& state) {
+// diameter d, its hint, the ISO analogues and the dimensions. The fit plays no part in them.
+// They are written one after the other with a tab between, as a line holds them, so that a
+// line copies them as one text.
+class DesignationColumns {
+public:
+    void Fill(const TableOptions& options, MainState& state, std::int32_t d) {
         RefreshDesignations(state);
-        designations = state.Label3Caption;
-        gost = state.Label3Hint;
-        const std::int32_t d = DiameterValue(state);
-        iso.clear();
-        AppendIsoAnalogueLine(iso, state.NodeIndex, d);
-        dimensions.clear();
-        AppendDimensionsLine(dimensions, state.NodeIndex, d, options.separator);
+        text_.assign(state.Label3Caption);
+        ends_[0] = text_.size();
+        text_.append(1, '\t').append(state.Label3Hint);
+        ends_[1] = text_.size();
+        AppendIsoAnalogueLine(text_ += '\t', state.NodeIndex, d);
+        ends_[2] = text_.size();
+        AppendDimensionsLine(text_ += '\t', state.NodeIndex, d, options.separator);
     }
 
     void Show(RowView& row) const {
-        row.designations = designations;
-        row.gost = gost;
-        row.iso = iso;
-        row.dimensions = dimensions;
+        const std::string_view text = text_;
+        row.designationColumns = text;
+        row.designations = text.substr(0, ends_[0]);
+        row.gost = text.substr(ends_[0] + 1, ends_[1] - ends_[0] - 1);
+        row.iso = text.substr(ends_[1] + 1, ends_[2] - ends_[1] - 1);
+        row.dimensions = text.substr(ends_[2] + 1);
     }
+
+private:
+    std::string text_;
+    std::size_t ends_[3] = {};  // where the first three columns end
 };
 
 }  // namespace
@@ -120,16 +129,17 @@ void ForEachRow(const TableOptions& options, const std::function<void(const RowV
     // and their buffers serve node after node; the first `kept` hold this node's diameters.
     std::vector<DesignationColumns> byDiameter;
     std::size_t kept = 0;
+    ModeStates states;
     for (const CatalogueNode& node : Catalogue()) {
         if (options.node ? node.index != *options.node : !node.series) continue;
         kept = 0;
         for (Fit fit : kFits) {
-            ModeStates states(options, node, fit, options.diameterText.value_or(std::to_string(node.dMin)));
+            states.Select(options, node, fit, options.diameterText.value_or(std::to_string(node.dMin)));
             if (options.diameterText) {
                 states.Run(row);
                 DesignationColumns columns;
                 if (options.designations) {
-                    columns.Fill(options, states.force);
+                    columns.Fill(options, states.force, DiameterValue(states.force));
                     columns.Show(row);
                 }
                 take(row);
@@ -142,7 +152,7 @@ void ForEachRow(const TableOptions& options, const std::function<void(const RowV
                 if (options.designations) {
                     if (at == kept) {
                         if (kept == byDiameter.size()) byDiameter.emplace_back();
-                        byDiameter[kept++].Fill(options, states.force);
+                        byDiameter[kept++].Fill(options, states.force, d);
                     }
                     byDiameter[at].Show(row);
                 }

@@ -28,6 +28,7 @@ struct RowView {
     std::string_view forceText;   // the core's ForceText behind the force line (empty: not determined)
     std::string_view pullerText;  // the core's PullerText behind the puller line
     std::string_view designations, gost, iso, dimensions;  // filled only when asked for
+    std::string_view designationColumns;  // the four of them with a tab between, as a line writes them
 };
 
 // A row that holds its own texts.

@@ -16,8 +16,7 @@ void WriteTsv(std::ostream& out, const TableOptions& options) {
     ForEachRow(options, [&](const RowView& row) {
         if (leading.Change(row)) leading.Set(NodeNumber(row.node).text(), FitName(row.fit));
         if (designations) {
-            lines.AddLine(leading.text(), row.diameter, row.force, row.puller, row.designations, row.gost,
-                          row.iso, row.dimensions);
+            lines.AddLine(leading.text(), row.diameter, row.force, row.puller, row.designationColumns);
         } else {
             lines.AddLine(leading.text(), row.diameter, row.force, row.puller);
         }
