@@ -1,5 +1,7 @@
 #include "reference/designations.h"
 
+#include <vector>
+
 #include "reference/boundary_dimensions.h"
 #include "reference/designation_table.h"
 #include "reference/iso_analogues.h"
@@ -31,11 +33,23 @@ void AppendLineOfRules(std::string& line, std::int32_t nodeIndex, std::int32_t d
     }
 }
 
+// The ISO analogue of a rule of the table, looked up once for every rule: a table with its
+// designations asks for it at every diameter.
+const IsoAnalogue* IsoAnalogueOfRule(const DesignationRule& rule) {
+    static const std::vector<const IsoAnalogue*> byRule = [] {
+        std::vector<const IsoAnalogue*> analogues;
+        for (const DesignationRule& each : DesignationRules())
+            analogues.push_back(FindIsoAnalogueOfGost(each.prefix));
+        return analogues;
+    }();
+    return byRule[static_cast<std::size_t>(&rule - DesignationRules().data())];
+}
+
 }  // namespace
 
 void AppendIsoAnalogueLine(std::string& line, std::int32_t nodeIndex, std::int32_t d) {
     AppendLineOfRules(line, nodeIndex, d, [d](std::string& line, const DesignationRule& rule) {
-        if (const IsoAnalogue* iso = FindIsoAnalogueOfGost(rule.prefix)) {
+        if (const IsoAnalogue* iso = IsoAnalogueOfRule(rule)) {
             AppendIsoAnalogueName(line, *iso, d);
         } else {
             line += '-';
@@ -66,18 +80,24 @@ std::string DimensionsLine(std::int32_t nodeIndex, std::int32_t d, std::string_v
     return line;
 }
 
+void AppendDesignationLine(std::string& line, std::int32_t nodeIndex, std::int32_t d) {
+    const std::size_t start = line.size();
+    const std::string code = BoreCode(d);
+    AppendLineOfRules(line, nodeIndex, d, [&code](std::string& line, const DesignationRule& rule) {
+        line.append(rule.prefix).append(code);
+    });
+    if (line.size() == start) line.append(kDesignationPlaceholder);
+}
+
+std::string_view DesignationHint(std::int32_t nodeIndex) {
+    const DesignationEntry* entry = FindDesignationEntry(nodeIndex);
+    return entry ? entry->standard : std::string_view();
+}
+
 void RefreshDesignations(MainState& state) {
-    const std::int32_t d = DiameterValue(state);
-    state.Label3Hint.clear();
+    state.Label3Hint = DesignationHint(state.NodeIndex);
     state.Label3Caption.clear();
-    if (const DesignationEntry* entry = FindDesignationEntry(state.NodeIndex)) {
-        state.Label3Hint = entry->standard;  // also when no designation exists for d
-        const std::string code = BoreCode(d);
-        for (const DesignationRule& rule : entry->rules) {
-            if (rule.diameters.Contains(d)) state.Label3Caption.append(rule.prefix).append(code).append("  ");
-        }
-    }
-    if (state.Label3Caption.empty()) state.Label3Caption = kDesignationPlaceholder;
+    AppendDesignationLine(state.Label3Caption, state.NodeIndex, DiameterValue(state));
 }
 
 }  // namespace morx

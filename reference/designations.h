@@ -31,6 +31,14 @@ std::string DimensionsLine(std::int32_t nodeIndex, std::int32_t d, std::string_v
 void AppendDimensionsLine(std::string& line, std::int32_t nodeIndex, std::int32_t d,
                           std::string_view separator);
 
+// The designation line of the node for the diameter d, appended to `line`: the designations
+// that exist for d, each followed by two blanks, or the placeholder when there is none.
+void AppendDesignationLine(std::string& line, std::int32_t nodeIndex, std::int32_t d);
+
+// The line's hint: the GOST standard of the node's series, also when no designation exists
+// for d; empty for a node that is no series.
+std::string_view DesignationHint(std::int32_t nodeIndex);
+
 // Rebuilds Label3Caption and Label3Hint from NodeIndex and the diameter field alone.
 void RefreshDesignations(MainState& state);
 

@@ -59,21 +59,21 @@ struct ModeStates {
     }
 };
 
-// The designation columns of one diameter: the designation line of the state's node and
-// diameter d, its hint, the ISO analogues and the dimensions. The fit plays no part in them.
-// They are written one after the other with a tab between, as a line holds them, so that a
-// line copies them as one text.
+// The designation columns of one diameter: the designation line of the node and diameter d,
+// its hint, the ISO analogues and the dimensions. The fit plays no part in them. They are
+// written one after the other with a tab between, as a line holds them, so that a line copies
+// them as one text.
 class DesignationColumns {
 public:
-    void Fill(const TableOptions& options, MainState& state, std::int32_t d) {
-        RefreshDesignations(state);
-        text_.assign(state.Label3Caption);
+    void Fill(const TableOptions& options, std::int32_t node, std::int32_t d) {
+        text_.clear();
+        AppendDesignationLine(text_, node, d);
         ends_[0] = text_.size();
-        text_.append(1, '\t').append(state.Label3Hint);
+        text_.append(1, '\t').append(DesignationHint(node));
         ends_[1] = text_.size();
-        AppendIsoAnalogueLine(text_ += '\t', state.NodeIndex, d);
+        AppendIsoAnalogueLine(text_ += '\t', node, d);
         ends_[2] = text_.size();
-        AppendDimensionsLine(text_ += '\t', state.NodeIndex, d, options.separator);
+        AppendDimensionsLine(text_ += '\t', node, d, options.separator);
     }
 
     void Show(RowView& row) const {
@@ -139,7 +139,7 @@ void ForEachRow(const TableOptions& options, const std::function<void(const RowV
                 states.Run(row);
                 DesignationColumns columns;
                 if (options.designations) {
-                    columns.Fill(options, states.force, DiameterValue(states.force));
+                    columns.Fill(options, node.index, DiameterValue(states.force));
                     columns.Show(row);
                 }
                 take(row);
@@ -152,7 +152,7 @@ void ForEachRow(const TableOptions& options, const std::function<void(const RowV
                 if (options.designations) {
                     if (at == kept) {
                         if (kept == byDiameter.size()) byDiameter.emplace_back();
-                        byDiameter[kept++].Fill(options, states.force, d);
+                        byDiameter[kept++].Fill(options, node.index, d);
                     }
                     byDiameter[at].Show(row);
                 }
