@@ -13,15 +13,25 @@ namespace {
 [[gnu::noinline]] void PrependOne(std::string& digits) { digits.insert(0, 1, '1'); }
 
 // The diameter field's text, a whole number of no sign, stepped on by 5 as the spin box steps:
-// its digits changed in place, carried as on paper, with no conversion of the number.
+// its digits changed in place, carried as on paper, with no conversion of the number. The last
+// digit takes the 5; a carry adds 1 to the digit before it, where a 9 becomes 0 and carries on.
 void StepOn(std::string& digits) {
-    int carry = 5;
-    for (std::size_t i = digits.size(); carry != 0 && i-- > 0;) {
-        int digit = digits[i] - '0' + carry;
-        carry = digit > 9 ? 1 : 0;
-        digits[i] = static_cast<char>('0' + digit - 10 * carry);
+    char* const first = digits.data();
+    char* digit = first + digits.size();
+    if (digit == first) return;
+    if (*--digit < '5') {
+        *digit += 5;
+        return;
     }
-    if (carry != 0) PrependOne(digits);
+    *digit -= 5;
+    while (digit != first) {
+        if (*--digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    PrependOne(digits);
 }
 
 // The two modes' states of a node and fit, as in the window: only the typed text changes
