@@ -8,8 +8,8 @@ namespace morx::table {
 
 namespace {
 
-// A digit before the others, when a carry runs past the first: once in a hundred rows at
-// most, and kept out of the step itself, which then needs no registers saved.
+// A digit before the others, when the carry runs past the first, as from 95 to 100: a few
+// times in a whole table, and kept out of the step itself, which then saves no registers.
 [[gnu::noinline]] void PrependOne(std::string& digits) { digits.insert(0, 1, '1'); }
 
 // The diameter field's text, a whole number of no sign, stepped on by 5 as the spin box steps:
