@@ -48,11 +48,11 @@ int WriteToStandardOutput(const char* data, std::size_t size) {
 }
 
 CheckedStandardOutput::CheckedStandardOutput(OutputEncoding encoding)
-    : buffer_(kBufferSize),
+    : buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
       encoding_(encoding),
       console_(IsWindowsConsole(1)),
       lead_(EncodingLead(encoding)) {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    setp(buffer_.get(), buffer_.get() + kBufferSize);
     previous_ = std::cout.rdbuf(this);
 }
 
@@ -74,8 +74,8 @@ bool CheckedStandardOutput::Drain(bool whole) {
     // After a failure nothing more is written: the output is incomplete anyway.
     if (error_ == 0 && ready > 0) error_ = WriteText(pending.substr(0, ready));
     const std::size_t rest = pending.size() - ready;
-    std::memmove(buffer_.data(), buffer_.data() + ready, rest);
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    std::memmove(buffer_.get(), buffer_.get() + ready, rest);
+    setp(buffer_.get(), buffer_.get() + kBufferSize);
     pbump(static_cast<int>(rest));
     return error_ == 0;
 }
@@ -105,7 +105,7 @@ bool CheckedStandardOutput::AsBytes() const {
 std::streamsize CheckedStandardOutput::xsputn(const char* data, std::streamsize size) {
     // A large piece of bytes that go out as they are is written from where it is, after what
     // is buffered, instead of being copied through the buffer.
-    if (AsBytes() && static_cast<std::size_t>(size) >= buffer_.size() / 4) {
+    if (AsBytes() && static_cast<std::size_t>(size) >= kBufferSize / 4) {
         if (!Drain()) return 0;
         error_ = WriteText({data, static_cast<std::size_t>(size)});
         return error_ == 0 ? size : 0;

@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <streambuf>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "output_encoding.h"
 
@@ -41,7 +41,8 @@ private:
     bool Drain(bool whole = false);
     int WriteText(std::string_view utf8);
 
-    std::vector<char> buffer_;
+    // Left unset until written: most of it is never written when large pieces go past it.
+    std::unique_ptr<char[]> buffer_;
     OutputEncoding encoding_;
     bool console_;
     std::string_view lead_;  // written before the first text

@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "table_rows.h"
 
@@ -55,25 +55,29 @@ private:
 
 class LineBatch {
 public:
-    explicit LineBatch(std::ostream& out) : out_(out), text_(kBatchSize) {}
+    explicit LineBatch(std::ostream& out)
+        : out_(out), text_(std::make_unique_for_overwrite<char[]>(kBatchSize)), capacity_(kBatchSize) {}
 
     // One line of tab-separated fields, its length worked out first and the fields copied
     // in place; the batch goes out first when the line would not fit behind it.
     template <class... Fields>
     void AddLine(const Fields&... fields) {
         const std::size_t size = (std::string_view(fields).size() + ...) + sizeof...(Fields);
-        if (size > text_.size() - used_) {
+        if (size > capacity_ - used_) {
             Flush();
-            if (size > text_.size()) text_.resize(size);
+            if (size > capacity_) {  // a line longer than a whole batch
+                text_ = std::make_unique_for_overwrite<char[]>(size);
+                capacity_ = size;
+            }
         }
-        char* out = text_.data() + used_;
+        char* out = text_.get() + used_;
         ((out = Put(out, std::string_view(fields))), ...);
         out[-1] = '\n';  // in place of the last tab
         used_ += size;
     }
     // Hands on what is gathered; call it once more after the last line.
     void Flush() {
-        out_.write(text_.data(), static_cast<std::streamsize>(used_));
+        out_.write(text_.get(), static_cast<std::streamsize>(used_));
         used_ = 0;
     }
 
@@ -89,7 +93,8 @@ private:
 
     static constexpr std::size_t kBatchSize = 32 * 1024;
     std::ostream& out_;
-    std::vector<char> text_;  // the first `used_` bytes hold the lines
+    std::unique_ptr<char[]> text_;  // the first `used_` of `capacity_` bytes hold the lines
+    std::size_t capacity_;
     std::size_t used_ = 0;
 };
 
