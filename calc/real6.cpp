@@ -1,7 +1,6 @@
 #include "real6.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -23,15 +22,6 @@ constexpr bool kX87Layout = true;
 constexpr bool kX87Layout = false;
 #endif
 constexpr int kExtendedBias = 16383;
-
-// The six bytes as one number, byte 0 (the exponent) lowest: one move where a Real6 is
-// passed by value in a register.
-static_assert(std::endian::native == std::endian::little, "Real6 bytes are read as a little-endian number");
-std::uint64_t Packed(const Real6& r) {
-    std::uint64_t packed = 0;
-    std::memcpy(&packed, r.bytes().data(), r.bytes().size());
-    return packed;
-}
 
 struct Extended {
     std::uint64_t significand;
@@ -91,7 +81,8 @@ std::optional<Real6> Real6::TryNearest(Working v) {
     return FromSignificand(negative, significand, exp2);
 }
 
-std::optional<Real6> Real6::FromSignificand(bool negative, std::uint64_t significand, int exp2) {
+// Inline: on the force's path the optional then never reaches memory.
+inline std::optional<Real6> Real6::FromSignificand(bool negative, std::uint64_t significand, int exp2) {
     // Keep the 40 leading bits.
     std::uint64_t kept = significand >> 24;
     const std::uint64_t dropped = significand & 0xFFFFFF;
@@ -147,18 +138,57 @@ Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
         d < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(d) : static_cast<std::uint64_t>(d);
     // The sum adds 0 to a value already in the format.
     if (a.IsZero() || d == 0) return b.IsZero() ? Real6() : b;
-    // Each operand as significand * 2^exponent, the significand's leading bit at bit 63.
-    const std::uint64_t aPacked = Packed(a), bPacked = Packed(b);
+    // Each operand as significand * 2^exponent, the exponent the weight of the significand's bit 0.
+    const std::uint64_t aPacked = a.Packed(), bPacked = b.Packed();
     const std::uint64_t aBits = aPacked >> 8, bBits = bPacked >> 8;
-    int productExponent = static_cast<int>(aPacked & 0xFF) - kBias - kFractionBits;
-    const Wide exactProduct = static_cast<Wide>(kHiddenBit | (aBits & (kHiddenBit - 1))) * ud;
-    std::uint64_t product = RoundToWorking(exactProduct, productExponent);
+    const std::uint64_t aSignificand = kHiddenBit | (aBits & (kHiddenBit - 1));
+    const int aExponent = static_cast<int>(aPacked & 0xFF) - kBias - kFractionBits;
     bool negative = (((aBits >> kFractionBits) & 1) != 0) != (d < 0);
+    const auto rounded = [](bool minus, std::uint64_t significand, int exponent) {
+        if (auto r = FromSignificand(minus, significand, exponent + 64)) return *r;
+        throw std::overflow_error("Floating point overflow");
+    };
+
+    // Every diameter a series has: below 2^24 the product of a 40-bit significand fits 64 bits, so the
+    // working precision holds it without rounding; with exponents at most 63 apart the exact
+    // sum then fits 128 bits, and the sum's rounding to 64 bits is the only one before Real6's.
+    const std::uint64_t bSignificand = kHiddenBit | (bBits & (kHiddenBit - 1));
+    const int bExponent = static_cast<int>(bPacked & 0xFF) - kBias - kFractionBits;
+    const int apart = aExponent - bExponent;
+    if (ud < (std::uint64_t{1} << 24) && (b.IsZero() || (apart <= 63 && apart >= -63))) {
+        Wide sum = aSignificand * ud;
+        int exponent = aExponent;
+        if (!b.IsZero()) {
+            Wide addend = bSignificand;
+            if (apart >= 0) {
+                sum <<= apart;
+                exponent = bExponent;
+            } else {
+                addend <<= -apart;
+            }
+            const bool addendNegative = ((bBits >> kFractionBits) & 1) != 0;
+            if (negative == addendNegative) {
+                sum += addend;
+            } else if (sum >= addend) {
+                sum -= addend;
+            } else {
+                sum = addend - sum;
+                negative = addendNegative;
+            }
+            if (sum == 0) return Real6();
+        }
+        const std::uint64_t significand = RoundToWorking(sum, exponent);
+        return rounded(negative, significand, exponent);
+    }
+
+    // Any other operands: the product rounded to 64 bits first, as the working precision does.
+    int productExponent = aExponent;
+    std::uint64_t product = RoundToWorking(static_cast<Wide>(aSignificand) * ud, productExponent);
     int exponent = productExponent;
     Wide sum = product;
     if (!b.IsZero()) {
-        std::uint64_t addend = (kHiddenBit | (bBits & (kHiddenBit - 1))) << 24;
-        int addendExponent = static_cast<int>(bPacked & 0xFF) - kBias - kFractionBits - 24;
+        std::uint64_t addend = bSignificand << 24;
+        int addendExponent = bExponent - 24;
         bool addendNegative = ((bBits >> kFractionBits) & 1) != 0;
         if (addendExponent > productExponent || (addendExponent == productExponent && addend > product)) {
             std::swap(product, addend);
@@ -182,8 +212,7 @@ Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
         if (sum == 0) return Real6();
     }
     const std::uint64_t significand = RoundToWorking(sum, exponent);
-    if (auto r = FromSignificand(negative, significand, exponent + 64)) return *r;
-    throw std::overflow_error("Floating point overflow");
+    return rounded(negative, significand, exponent);
 }
 
 }  // namespace morx

@@ -71,6 +71,36 @@ TEST(MultiplyAdd, MatchesTheWorkingPrecisionForRandomOperands) {
     }
 }
 
+// Diameters below 2^24 with operands whose exponents are at most 63 apart take a shorter path
+// that forms the product without rounding; its edges on both sides, with ties and
+// cancellation made common as above.
+TEST(MultiplyAdd, MatchesTheWorkingPrecisionAtTheEdgesOfTheExactProduct) {
+    std::mt19937_64 random(2024);
+    constexpr std::int32_t kEdge = std::int32_t{1} << 24;
+    const std::int32_t edges[] = {kEdge - 1, kEdge, kEdge + 1, -(kEdge - 1), -kEdge, -(kEdge + 1), 1, -1};
+    int exact = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        const int apart = std::uniform_int_distribution<int>(-70, 70)(random);
+        const int aExponent = std::uniform_int_distribution<int>(80, 170)(random);
+        const Real6 a = RandomReal6(random, aExponent, aExponent);
+        Real6 b = RandomReal6(random, aExponent - apart, aExponent - apart);
+        std::int32_t d = i % 3 == 0 ? edges[random() % std::size(edges)]
+                                    : static_cast<std::int32_t>(random() % (2 * kEdge)) - kEdge;
+        if (i % 5 == 0) {  // b near -a * d: the sum cancels
+            b = WorkingMultiplyAdd(a, -d, Real6());
+            Real6::Bytes bytes = b.bytes();
+            if (bytes[0] != 0) bytes[1] ^= static_cast<std::uint8_t>(random() % 4);
+            b = Real6::FromBytes(bytes);
+        }
+        if (d > -kEdge && d < kEdge && apart >= -63 && apart <= 63) ++exact;
+        const Real6 expected = WorkingMultiplyAdd(a, d, b);
+        ASSERT_EQ(Real6::MultiplyAdd(a, d, b).bytes(), expected.bytes())
+            << "case " << i << " d " << d << " a " << static_cast<double>(a.value()) << " b "
+            << static_cast<double>(b.value());
+    }
+    EXPECT_GT(exact, 500000);
+}
+
 TEST(MultiplyAdd, OverflowThrowsAsNearestDoes) {
     const Real6 large = Real6::FromBytes({255, 0, 0, 0, 0, 0x7F});
     EXPECT_THROW(WorkingMultiplyAdd(large, 2, Real6()), std::overflow_error);
