@@ -131,6 +131,39 @@ inline std::uint64_t RoundToWorking(Wide m, int& exponent) {
     return kept;
 }
 
+// The sum of the product rounded to 64 bits, as the working precision rounds it, and the
+// addend: exact where it fits 128 bits, otherwise the larger operand at bit 126 and the smaller
+// aligned below it, its bits lost below bit 0 kept as one sticky bit (62 bits of room stay below
+// the last bit of the larger: more than rounding to 64 bits needs to tell nearer, farther and
+// tie). `negative` comes in as the product's sign and leaves as the sum's; `exponent` is the
+// weight of the sum's bit 0. Out of line: the diameters of every series take the shorter path.
+[[gnu::noinline]] Wide RoundedProductPlus(std::uint64_t aSignificand, std::uint64_t ud, bool& negative,
+                                          std::uint64_t bSignificand, int bExponent, bool addendNegative,
+                                          int& exponent) {
+    int productExponent = exponent;
+    std::uint64_t product = RoundToWorking(static_cast<Wide>(aSignificand) * ud, productExponent);
+    exponent = productExponent;
+    if (bSignificand == 0) return product;
+    std::uint64_t addend = bSignificand << 24;
+    int addendExponent = bExponent - 24;
+    if (addendExponent > productExponent || (addendExponent == productExponent && addend > product)) {
+        std::swap(product, addend);
+        std::swap(productExponent, addendExponent);
+        std::swap(negative, addendNegative);
+    }
+    const int gap = productExponent - addendExponent;
+    Wide aligned = 1;
+    if (gap <= 63) {
+        aligned = static_cast<Wide>(addend) << (63 - gap);
+    } else if (gap < 127) {
+        const int shift = gap - 63;
+        aligned = (addend >> shift) | ((addend & ((std::uint64_t{1} << shift) - 1)) != 0);
+    }
+    const Wide larger = static_cast<Wide>(product) << 63;
+    exponent = productExponent - 63;
+    return negative == addendNegative ? larger + aligned : larger - aligned;
+}
+
 }  // namespace
 
 Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
@@ -138,81 +171,48 @@ Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
         d < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(d) : static_cast<std::uint64_t>(d);
     // The sum adds 0 to a value already in the format.
     if (a.IsZero() || d == 0) return b.IsZero() ? Real6() : b;
-    // Each operand as significand * 2^exponent, the exponent the weight of the significand's bit 0.
+    // Each operand as significand * 2^exponent, the exponent the weight of the significand's
+    // bit 0; a zero addend as the significand 0.
     const std::uint64_t aPacked = a.Packed(), bPacked = b.Packed();
     const std::uint64_t aBits = aPacked >> 8, bBits = bPacked >> 8;
     const std::uint64_t aSignificand = kHiddenBit | (aBits & (kHiddenBit - 1));
+    const std::uint64_t bSignificand = b.IsZero() ? 0 : kHiddenBit | (bBits & (kHiddenBit - 1));
     const int aExponent = static_cast<int>(aPacked & 0xFF) - kBias - kFractionBits;
+    const int bExponent = b.IsZero() ? aExponent : static_cast<int>(bPacked & 0xFF) - kBias - kFractionBits;
+    const bool addendNegative = ((bBits >> kFractionBits) & 1) != 0;
     bool negative = (((aBits >> kFractionBits) & 1) != 0) != (d < 0);
-    const auto rounded = [](bool minus, std::uint64_t significand, int exponent) {
-        if (auto r = FromSignificand(minus, significand, exponent + 64)) return *r;
-        throw std::overflow_error("Floating point overflow");
-    };
 
-    // Every diameter a series has: below 2^24 the product of a 40-bit significand fits 64 bits, so the
-    // working precision holds it without rounding; with exponents at most 63 apart the exact
-    // sum then fits 128 bits, and the sum's rounding to 64 bits is the only one before Real6's.
-    const std::uint64_t bSignificand = kHiddenBit | (bBits & (kHiddenBit - 1));
-    const int bExponent = static_cast<int>(bPacked & 0xFF) - kBias - kFractionBits;
+    // Every diameter a series has: below 2^24 the product of a 40-bit significand fits 64 bits,
+    // so the working precision holds it without rounding; with exponents at most 63 apart the
+    // exact sum then fits 128 bits, and the sum's rounding to 64 bits is the only one before
+    // Real6's.
+    int exponent = aExponent;
+    Wide sum = 0;
     const int apart = aExponent - bExponent;
-    if (ud < (std::uint64_t{1} << 24) && (b.IsZero() || (apart <= 63 && apart >= -63))) {
-        Wide sum = aSignificand * ud;
-        int exponent = aExponent;
-        if (!b.IsZero()) {
-            Wide addend = bSignificand;
-            if (apart >= 0) {
-                sum <<= apart;
-                exponent = bExponent;
-            } else {
-                addend <<= -apart;
-            }
-            const bool addendNegative = ((bBits >> kFractionBits) & 1) != 0;
-            if (negative == addendNegative) {
-                sum += addend;
-            } else if (sum >= addend) {
-                sum -= addend;
-            } else {
-                sum = addend - sum;
-                negative = addendNegative;
-            }
-            if (sum == 0) return Real6();
+    if (ud < (std::uint64_t{1} << 24) && apart <= 63 && apart >= -63) {
+        sum = aSignificand * ud;
+        Wide addend = bSignificand;
+        if (apart >= 0) {
+            sum <<= apart;
+            exponent = bExponent;
+        } else {
+            addend <<= -apart;
         }
-        const std::uint64_t significand = RoundToWorking(sum, exponent);
-        return rounded(negative, significand, exponent);
+        if (negative == addendNegative) {
+            sum += addend;
+        } else if (sum >= addend) {
+            sum -= addend;
+        } else {
+            sum = addend - sum;
+            negative = addendNegative;
+        }
+    } else {
+        sum = RoundedProductPlus(aSignificand, ud, negative, bSignificand, bExponent, addendNegative, exponent);
     }
-
-    // Any other operands: the product rounded to 64 bits first, as the working precision does.
-    int productExponent = aExponent;
-    std::uint64_t product = RoundToWorking(static_cast<Wide>(aSignificand) * ud, productExponent);
-    int exponent = productExponent;
-    Wide sum = product;
-    if (!b.IsZero()) {
-        std::uint64_t addend = bSignificand << 24;
-        int addendExponent = bExponent - 24;
-        bool addendNegative = ((bBits >> kFractionBits) & 1) != 0;
-        if (addendExponent > productExponent || (addendExponent == productExponent && addend > product)) {
-            std::swap(product, addend);
-            std::swap(productExponent, addendExponent);
-            std::swap(negative, addendNegative);
-        }
-        // The larger operand at bit 126; the smaller aligned below it, and where it reaches
-        // below bit 0 its lost bits become one sticky bit. 62 bits of room stay below the last
-        // bit of the larger: more than rounding to 64 bits needs to tell nearer, farther and tie.
-        const int gap = productExponent - addendExponent;
-        Wide aligned = 1;
-        if (gap <= 63) {
-            aligned = static_cast<Wide>(addend) << (63 - gap);
-        } else if (gap < 127) {
-            const int shift = gap - 63;
-            aligned = (addend >> shift) | ((addend & ((std::uint64_t{1} << shift) - 1)) != 0);
-        }
-        const Wide larger = static_cast<Wide>(product) << 63;
-        sum = negative == addendNegative ? larger + aligned : larger - aligned;
-        exponent = productExponent - 63;
-        if (sum == 0) return Real6();
-    }
+    if (sum == 0) return Real6();
     const std::uint64_t significand = RoundToWorking(sum, exponent);
-    return rounded(negative, significand, exponent);
+    if (auto r = FromSignificand(negative, significand, exponent + 64)) return *r;
+    throw std::overflow_error("Floating point overflow");
 }
 
 }  // namespace morx
