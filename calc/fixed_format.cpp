@@ -263,7 +263,8 @@ bool ExpansionRoundsUp(std::uint64_t rest, std::uint64_t shown) {
     int digits = 0;
     while (digits < 9 && shown >= kPow10[digits]) ++digits;
     const int restDigits = kExpansionDigits - (shown == 0 ? 0 : digits);
-    return 2 * static_cast<Wide>(rest) * kPow10[restDigits] >= static_cast<Wide>(kPow10[restDigits] - 1) << 64;
+    return 2 * static_cast<Wide>(rest) * kPow10[restDigits] >= static_cast<Wide>(kPow10[restDigits] - 1)
+                                                                   << 64;
 }
 
 // "00" to "99": the two digits of n below 100, written just before p; returns their start.

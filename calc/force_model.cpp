@@ -45,7 +45,8 @@ void OutputForce(MainState& state, bool found) {
     std::memcpy(number - prefix.size(), prefix.data(), prefix.size());
     std::memcpy(numberEnd, suffix.data(), suffix.size());
     const auto numberBytes = static_cast<std::size_t>(numberEnd - number);
-    state.ForceText.append(number, numberBytes);  // cleared above; append is assign without its overlap checks
+    state.ForceText.append(number,
+                           numberBytes);  // cleared above; append is assign without its overlap checks
     state.Label1Caption.clear();
     state.Label1Caption.append(number - prefix.size(), prefix.size() + numberBytes + suffix.size());
 }

@@ -207,7 +207,8 @@ Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
             negative = addendNegative;
         }
     } else {
-        sum = RoundedProductPlus(aSignificand, ud, negative, bSignificand, bExponent, addendNegative, exponent);
+        sum =
+            RoundedProductPlus(aSignificand, ud, negative, bSignificand, bExponent, addendNegative, exponent);
     }
     if (sum == 0) return Real6();
     const std::uint64_t significand = RoundToWorking(sum, exponent);

@@ -80,7 +80,8 @@ TEST(FieldInteger, MatchesFromCharsOnEveryShortText) {
     std::mt19937_64 random(31);
     for (int i = 0; i < 200000; ++i) {
         std::int64_t value = static_cast<std::int64_t>(random() % 8000000000ULL) - 4000000000LL;
-        if (i % 2) value = (i % 4 == 1 ? INT32_MAX : std::int64_t{INT32_MIN}) + static_cast<int>(random() % 21) - 10;
+        if (i % 2)
+            value = (i % 4 == 1 ? INT32_MAX : std::int64_t{INT32_MIN}) + static_cast<int>(random() % 21) - 10;
         text = std::to_string(value);
         if (i % 3 == 0 && value >= 0) text.insert(0, "+");
         if (i % 5 == 0) text.insert(text.find_first_of("0123456789"), std::string(random() % 12, '0'));
