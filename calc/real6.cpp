@@ -95,10 +95,7 @@ inline std::optional<Real6> Real6::FromSignificand(bool negative, std::uint64_t 
     if (exponent < 1) return Real6();  // below the smallest exponent: underflow to 0
     if (exponent > 255) return std::nullopt;
     const std::uint64_t fraction = (kept & (kHiddenBit - 1)) | (negative ? kHiddenBit : 0);
-    const std::uint64_t packed = static_cast<std::uint64_t>(exponent) | (fraction << 8);
-    Bytes b;
-    std::memcpy(b.data(), &packed, b.size());
-    return Real6(b);
+    return FromPacked(static_cast<std::uint64_t>(exponent) | (fraction << 8));
 }
 
 Real6 Real6::Nearest(Working v) {
@@ -166,19 +163,19 @@ inline std::uint64_t RoundToWorking(Wide m, int& exponent) {
 
 }  // namespace
 
-Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
+std::uint64_t Real6::MultiplyAddPacked(std::uint64_t aPacked, std::int32_t d, std::uint64_t bPacked) {
     const std::uint64_t ud =
         d < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(d) : static_cast<std::uint64_t>(d);
+    const bool aZero = (aPacked & 0xFF) == 0, bZero = (bPacked & 0xFF) == 0;
     // The sum adds 0 to a value already in the format.
-    if (a.IsZero() || d == 0) return b.IsZero() ? Real6() : b;
+    if (aZero || d == 0) return bZero ? 0 : bPacked;
     // Each operand as significand * 2^exponent, the exponent the weight of the significand's
     // bit 0; a zero addend as the significand 0.
-    const std::uint64_t aPacked = a.Packed(), bPacked = b.Packed();
     const std::uint64_t aBits = aPacked >> 8, bBits = bPacked >> 8;
     const std::uint64_t aSignificand = kHiddenBit | (aBits & (kHiddenBit - 1));
-    const std::uint64_t bSignificand = b.IsZero() ? 0 : kHiddenBit | (bBits & (kHiddenBit - 1));
+    const std::uint64_t bSignificand = bZero ? 0 : kHiddenBit | (bBits & (kHiddenBit - 1));
     const int aExponent = static_cast<int>(aPacked & 0xFF) - kBias - kFractionBits;
-    const int bExponent = b.IsZero() ? aExponent : static_cast<int>(bPacked & 0xFF) - kBias - kFractionBits;
+    const int bExponent = bZero ? aExponent : static_cast<int>(bPacked & 0xFF) - kBias - kFractionBits;
     const bool addendNegative = ((bBits >> kFractionBits) & 1) != 0;
     bool negative = (((aBits >> kFractionBits) & 1) != 0) != (d < 0);
 
@@ -210,9 +207,9 @@ Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
         sum =
             RoundedProductPlus(aSignificand, ud, negative, bSignificand, bExponent, addendNegative, exponent);
     }
-    if (sum == 0) return Real6();
+    if (sum == 0) return 0;
     const std::uint64_t significand = RoundToWorking(sum, exponent);
-    if (auto r = FromSignificand(negative, significand, exponent + 64)) return *r;
+    if (auto r = FromSignificand(negative, significand, exponent + 64)) return r->Packed();
     throw std::overflow_error("Floating point overflow");
 }
 

@@ -39,7 +39,9 @@ public:
     // each rounded to 64 bits (nearest, a tie to even), but formed exactly in integers: a
     // 40-bit significand times a 32-bit integer fits 128 bits, and the result reads no
     // floating-point register back through memory. Throws as Nearest on overflow.
-    static Real6 MultiplyAdd(Real6 a, std::int32_t d, Real6 b);
+    static Real6 MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
+        return FromPacked(MultiplyAddPacked(a.Packed(), d, b.Packed()));
+    }
 
     const Bytes& bytes() const { return bytes_; }
     // The six bytes as one number, byte 0 (the exponent) lowest. Read as a 4-byte and a 2-byte
@@ -76,6 +78,19 @@ public:
     }
 
 private:
+    // MultiplyAdd on the bytes as Packed() holds them. The result comes back as a number and is
+    // stored by the inline MultiplyAdd as two parts: a six-byte value returned in a register is
+    // stored one byte at a time, and the next read of it would wait for all six stores.
+    static std::uint64_t MultiplyAddPacked(std::uint64_t a, std::int32_t d, std::uint64_t b);
+    // The Real6 of Packed()'s number, written as a 4-byte and a 2-byte part.
+    static Real6 FromPacked(std::uint64_t packed) {
+        const auto low = static_cast<std::uint32_t>(packed);
+        const auto high = static_cast<std::uint16_t>(packed >> 32);
+        Real6 r;
+        std::memcpy(r.bytes_.data(), &low, sizeof low);
+        std::memcpy(r.bytes_.data() + sizeof low, &high, sizeof high);
+        return r;
+    }
     // The nearest Real6 to (significand / 2^64) * 2^exp2, the significand's top bit set.
     static std::optional<Real6> FromSignificand(bool negative, std::uint64_t significand, int exp2);
     constexpr explicit Real6(const Bytes& b) : bytes_(b) {}
