@@ -291,7 +291,7 @@ char* WritePair(char* p, std::uint64_t n) {
 // goes up, and only the few in between need the digits counted. (With 40 significant bits and
 // at most four decimals no rest comes that close to a half without being it, so the test
 // decides as a plain rest >= 1/2 would; it is written out so as not to depend on that.)
-char* WriteUsualFixed(char* end, Real6 value, int decimals, std::string_view separator) {
+char* WriteUsualFixed(char* end, const Real6& value, int decimals, std::string_view separator) {
     const std::uint64_t bits = value.Packed();
     const int shift = 129 + 39 - static_cast<int>(bits & 0xFF);  // value = m / 2^shift
     if ((bits & 0xFF) == 0 || shift < 1 || shift > 64 || decimals < 0 || decimals > 4 ||
@@ -339,7 +339,7 @@ std::string FormatFixed(Working value, int decimals, std::string_view separator)
     return out;
 }
 
-void AppendFixed(std::string& out, Real6 value, int decimals, std::string_view separator) {
+void AppendFixed(std::string& out, const Real6& value, int decimals, std::string_view separator) {
     char text[kUsualFixedRoom];
     char* const end = text + sizeof text;
     if (const char* first = WriteUsualFixed(end, value, decimals, separator)) {
