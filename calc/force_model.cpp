@@ -44,9 +44,9 @@ void OutputForce(MainState& state, bool found) {
     }
     std::memcpy(number - prefix.size(), prefix.data(), prefix.size());
     std::memcpy(numberEnd, suffix.data(), suffix.size());
+    // Both texts empty, so append: assign checks for an overlap that cannot be.
     const auto numberBytes = static_cast<std::size_t>(numberEnd - number);
-    state.ForceText.append(number,
-                           numberBytes);  // cleared above; append is assign without its overlap checks
+    state.ForceText.append(number, numberBytes);
     state.Label1Caption.clear();
     state.Label1Caption.append(number - prefix.size(), prefix.size() + numberBytes + suffix.size());
 }

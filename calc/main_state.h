@@ -21,9 +21,9 @@ inline constexpr int kMaxPullers = 10;
 inline constexpr int kStandardPullerCount = 7;
 std::array<Real6, kMaxPullers> StandardPullerSeries();
 
-// The order keys, capacity texts and result lines of a user series, worked out once for the series and
-// separator they were made from: the Result command runs on every keystroke, the series
-// changes only in the settings dialog. Never saved and never shown by itself.
+// The order keys, capacity texts and result lines of a user series, worked out once for the
+// series and separator they were made from: the Result command runs on every keystroke, the
+// series changes only in the settings dialog. Never saved and never shown by itself.
 struct UserSeriesTexts {
     bool filled = false;
     std::array<Real6, kMaxPullers> series{};  // compared byte for byte, all slots
