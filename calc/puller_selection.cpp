@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "fixed_format.h"
@@ -45,15 +46,15 @@ void AssignResultLine(std::string& caption, std::string_view pullerText) {
     caption.append(line, static_cast<std::size_t>(p - line));
 }
 
-// The capacity text of the standard series for d, or "" beyond every limit; nullptr when the
+// The capacity text of the standard series for d, or "" beyond every limit; empty when the
 // table has no row for the node.
-const char* StandardChoice(const MainState& state, std::int32_t d) {
+std::optional<std::string_view> StandardChoice(const MainState& state, std::int32_t d) {
     const ThresholdRow* row = FindThresholds(state.NodeIndex);
-    if (!row) return nullptr;
+    if (!row) return std::nullopt;
     for (const Threshold& entry : row->ForFit(state.SelectedFit)) {
         if (entry.limit >= d) return entry.capacity;
     }
-    return "";
+    return std::string_view();
 }
 
 // A damaged count from the settings file is held to the series' bounds.
@@ -126,8 +127,8 @@ void SelectPuller(MainState& state, std::int32_t d) {
         return;
     }
     state.PullerText.clear();
-    if (const char* capacity = StandardChoice(state, d)) {
-        state.PullerText.append(capacity);
+    if (const std::optional<std::string_view> capacity = StandardChoice(state, d)) {
+        state.PullerText.append(*capacity);
         AssignResultLine(state.Label1Caption, state.PullerText);
     } else {
         state.Label1Caption = kPullerNotDetermined;
