@@ -255,55 +255,83 @@ void AppendDecimal(std::string& out, Decimal d, int decimals, std::string_view s
     }
 }
 
-// The usual results (a magnitude below 10^9 with a fraction of at most 64 bits, up to four
-// decimals) straight from the Real6's bits, without the digit-by-digit expansion. The two
-// roundings of the general path collapse into one test: the shown digits go up exactly when
-// the rest beyond them, taken to the 18 significant digits of the expansion, is at least one
-// half. With n digits of that rest the tie of the expansion rounds to the even 5·10^(n-1), so
-// the test is rest >= 1/2 - 1/2·10^-n, made exactly in 128-bit integers. (With 40 significant
-// bits and at most four decimals no rest comes that close to a half without being it, so the
-// test decides as a plain rest >= 1/2 would; it is written out so as not to depend on that.)
-// False when the value is outside that range; the general path then writes it.
-bool AppendUsualFixed(std::string& out, Real6 value, int decimals, std::string_view separator) {
-    const Real6::Bytes& b = value.bytes();
-    const int shift = 129 + 39 - b[0];  // value = m / 2^shift
-    if (b[0] == 0 || shift < 1 || shift > 64 || decimals < 0 || decimals > 4 || separator.size() > 8)
-        return false;
-    std::uint64_t m = value.FractionBits();
-    const bool negative = (m >> 39) & 1;
-    m = (m & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{1} << 39);
+// Whether the shown digits go up for a rest beyond them of `rest` / 2^64, `shown` the digits
+// kept: exactly when the rest, taken to the 18 significant digits of the expansion, is at least
+// one half. With n digits of that rest the tie of the expansion rounds to the even 5·10^(n-1),
+// so the test is rest >= 1/2 - 1/2·10^-n, made exactly in 128-bit integers.
+bool ExpansionRoundsUp(std::uint64_t rest, std::uint64_t shown) {
+    int digits = 0;
+    while (digits < 9 && shown >= kPow10[digits]) ++digits;
+    const int restDigits = kExpansionDigits - (shown == 0 ? 0 : digits);
+    return 2 * static_cast<Wide>(rest) * kPow10[restDigits] >= static_cast<Wide>(kPow10[restDigits] - 1)
+                                                                   << 64;
+}
+
+// "00" to "99": the two digits of n below 100, written just before p; returns their start.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+char* WritePair(char* p, std::uint64_t n) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * n], 2);
+    return p;
+}
+
+}  // namespace
+
+// The two roundings of the general path collapse into one test of the rest beyond the shown
+// digits. With at most nine shown digits the rest has at least nine, so the test's threshold
+// lies between 1/2 - 1/2·10^-9 and 1/2: a rest below that band stays, one of at least a half
+// goes up, and only the few in between need the digits counted. (With 40 significant bits and
+// at most four decimals no rest comes that close to a half without being it, so the test
+// decides as a plain rest >= 1/2 would; it is written out so as not to depend on that.)
+char* WriteUsualFixed(char* end, const Real6& value, int decimals, std::string_view separator) {
+    const std::uint64_t bits = value.Packed();
+    const int shift = 129 + 39 - static_cast<int>(bits & 0xFF);  // value = m / 2^shift
+    if ((bits & 0xFF) == 0 || shift < 1 || shift > 64 || decimals < 0 || decimals > 4 ||
+        separator.size() > kUsualSeparatorBytes)
+        return nullptr;
+    const bool negative = (bits >> 47) & 1;
+    const std::uint64_t m = ((bits >> 8) & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{1} << 39);
     const std::uint64_t integer = shift < 40 ? m >> shift : 0;
     const std::uint64_t fraction = (shift < 40 ? m & ((std::uint64_t{1} << shift) - 1) : m) << (64 - shift);
 
     const Wide scaled = static_cast<Wide>(fraction) * kPow10[decimals];
     std::uint64_t shown = integer * kPow10[decimals] + static_cast<std::uint64_t>(scaled >> 64);
-    if (shown >= kPow10[9]) return false;
-    int digits = 0;
-    while (digits < 9 && shown >= kPow10[digits]) ++digits;
-    const int restDigits = kExpansionDigits - (shown == 0 ? 0 : digits);
-    const Wide rest = static_cast<std::uint64_t>(scaled);
-    if (2 * rest * kPow10[restDigits] >= static_cast<Wide>(kPow10[restDigits] - 1) << 64) ++shown;
+    if (shown >= kPow10[9]) return nullptr;
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    constexpr std::uint64_t kBand = kHalf / kPow10[9] + 1;  // above 2^64 · 1/2·10^-9
+    const auto rest = static_cast<std::uint64_t>(scaled);
+    if (rest >= kHalf || (rest >= kHalf - kBand && ExpansionRoundsUp(rest, shown))) ++shown;
 
-    // Written backwards into one buffer, handed to `out` in one piece.
-    char text[48];
-    char* const end = text + sizeof text;
+    // Backwards, two digits at a time where two are left: the decimals, the separator, then
+    // the integer part, at least its one digit.
     char* p = end;
     std::uint64_t left = shown;
-    for (int i = 0; i < decimals; ++i, left /= 10) *--p = static_cast<char>('0' + left % 10);
-    if (decimals > 0) {
-        p -= separator.size();
-        if (!separator.empty()) std::memcpy(p, separator.data(), separator.size());  // no null source
-    }
-    do {
+    int i = 0;
+    for (; i + 2 <= decimals; i += 2, left /= 100) p = WritePair(p, left % 100);
+    if (i < decimals) {
         *--p = static_cast<char>('0' + left % 10);
         left /= 10;
-    } while (left != 0);
+    }
+    if (decimals > 0) {
+        for (std::size_t k = separator.size(); k > 0; --k) *--p = separator[k - 1];
+    }
+    for (; left >= 100; left /= 100) p = WritePair(p, left % 100);
+    if (left >= 10) {
+        p = WritePair(p, left);
+    } else {
+        *--p = static_cast<char>('0' + left);
+    }
     if (negative && shown != 0) *--p = '-';
-    out.append(p, static_cast<std::size_t>(end - p));
-    return true;
+    return p;
 }
-
-}  // namespace
 
 std::string FormatFixed(Working value, int decimals, std::string_view separator) {
     std::string out;
@@ -311,8 +339,13 @@ std::string FormatFixed(Working value, int decimals, std::string_view separator)
     return out;
 }
 
-void AppendFixed(std::string& out, Real6 value, int decimals, std::string_view separator) {
-    if (AppendUsualFixed(out, value, decimals, separator)) return;
+void AppendFixed(std::string& out, const Real6& value, int decimals, std::string_view separator) {
+    char text[kUsualFixedRoom];
+    char* const end = text + sizeof text;
+    if (const char* first = WriteUsualFixed(end, value, decimals, separator)) {
+        out.append(first, static_cast<std::size_t>(end - first));
+        return;
+    }
     AppendDecimal(out, Expand(value), decimals, separator);
 }
 

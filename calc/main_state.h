@@ -21,14 +21,15 @@ inline constexpr int kMaxPullers = 10;
 inline constexpr int kStandardPullerCount = 7;
 std::array<Real6, kMaxPullers> StandardPullerSeries();
 
-// The capacity texts and result lines of a user series, formatted once for the series and
-// separator they were made from: the Result command runs on every keystroke, the series
-// changes only in the settings dialog. Never saved and never shown by itself.
+// The order keys, capacity texts and result lines of a user series, worked out once for the
+// series and separator they were made from: the Result command runs on every keystroke, the
+// series changes only in the settings dialog. Never saved and never shown by itself.
 struct UserSeriesTexts {
     bool filled = false;
     std::array<Real6, kMaxPullers> series{};  // compared byte for byte, all slots
     int count = 0;                            // as PullerCount held it, before any clamping
     std::string separator;
+    std::array<std::int64_t, kMaxPullers> keys{};   // slot k's Real6::OrderKey at [k - 1]
     std::array<std::string, kMaxPullers> capacity;  // slot k's text at [k - 1]
     std::array<std::string, kMaxPullers> caption;   // the result line choosing slot k
 };

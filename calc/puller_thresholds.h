@@ -4,6 +4,7 @@
 // It is engineering data of its own, not derived from the force model.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "node_table.h"
@@ -11,8 +12,9 @@
 namespace morx {
 
 struct Threshold {
-    const char* capacity;  // the capacity text as shown ("10", not trimmed) or the hydraulic verdict
-    std::int32_t limit;    // largest diameter d, mm, for this entry
+    std::string_view capacity;  // the text as shown ("10", not trimmed) or the hydraulic verdict,
+                                // its length known once: the puller step copies it on every call
+    std::int32_t limit;         // largest diameter d, mm, for this entry
 };
 
 // Ascending limits; the last one is the node's largest diameter.

@@ -1,7 +1,6 @@
 #include "real6.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -23,15 +22,6 @@ constexpr bool kX87Layout = true;
 constexpr bool kX87Layout = false;
 #endif
 constexpr int kExtendedBias = 16383;
-
-// The six bytes as one number, byte 0 (the exponent) lowest: one move where a Real6 is
-// passed by value in a register.
-static_assert(std::endian::native == std::endian::little, "Real6 bytes are read as a little-endian number");
-std::uint64_t Packed(const Real6& r) {
-    std::uint64_t packed = 0;
-    std::memcpy(&packed, r.bytes().data(), r.bytes().size());
-    return packed;
-}
 
 struct Extended {
     std::uint64_t significand;
@@ -91,7 +81,8 @@ std::optional<Real6> Real6::TryNearest(Working v) {
     return FromSignificand(negative, significand, exp2);
 }
 
-std::optional<Real6> Real6::FromSignificand(bool negative, std::uint64_t significand, int exp2) {
+// Inline: on the force's path the optional then never reaches memory.
+inline std::optional<Real6> Real6::FromSignificand(bool negative, std::uint64_t significand, int exp2) {
     // Keep the 40 leading bits.
     std::uint64_t kept = significand >> 24;
     const std::uint64_t dropped = significand & 0xFFFFFF;
@@ -104,10 +95,7 @@ std::optional<Real6> Real6::FromSignificand(bool negative, std::uint64_t signifi
     if (exponent < 1) return Real6();  // below the smallest exponent: underflow to 0
     if (exponent > 255) return std::nullopt;
     const std::uint64_t fraction = (kept & (kHiddenBit - 1)) | (negative ? kHiddenBit : 0);
-    const std::uint64_t packed = static_cast<std::uint64_t>(exponent) | (fraction << 8);
-    Bytes b;
-    std::memcpy(b.data(), &packed, b.size());
-    return Real6(b);
+    return FromPacked(static_cast<std::uint64_t>(exponent) | (fraction << 8));
 }
 
 Real6 Real6::Nearest(Working v) {
@@ -140,49 +128,88 @@ inline std::uint64_t RoundToWorking(Wide m, int& exponent) {
     return kept;
 }
 
+// The sum of the product rounded to 64 bits, as the working precision rounds it, and the
+// addend: exact where it fits 128 bits, otherwise the larger operand at bit 126 and the smaller
+// aligned below it, its bits lost below bit 0 kept as one sticky bit (62 bits of room stay below
+// the last bit of the larger: more than rounding to 64 bits needs to tell nearer, farther and
+// tie). `negative` comes in as the product's sign and leaves as the sum's; `exponent` is the
+// weight of the sum's bit 0. Out of line: the diameters of every series take the shorter path.
+[[gnu::noinline]] Wide RoundedProductPlus(std::uint64_t aSignificand, std::uint64_t ud, bool& negative,
+                                          std::uint64_t bSignificand, int bExponent, bool addendNegative,
+                                          int& exponent) {
+    int productExponent = exponent;
+    std::uint64_t product = RoundToWorking(static_cast<Wide>(aSignificand) * ud, productExponent);
+    exponent = productExponent;
+    if (bSignificand == 0) return product;
+    std::uint64_t addend = bSignificand << 24;
+    int addendExponent = bExponent - 24;
+    if (addendExponent > productExponent || (addendExponent == productExponent && addend > product)) {
+        std::swap(product, addend);
+        std::swap(productExponent, addendExponent);
+        std::swap(negative, addendNegative);
+    }
+    const int gap = productExponent - addendExponent;
+    Wide aligned = 1;
+    if (gap <= 63) {
+        aligned = static_cast<Wide>(addend) << (63 - gap);
+    } else if (gap < 127) {
+        const int shift = gap - 63;
+        aligned = (addend >> shift) | ((addend & ((std::uint64_t{1} << shift) - 1)) != 0);
+    }
+    const Wide larger = static_cast<Wide>(product) << 63;
+    exponent = productExponent - 63;
+    return negative == addendNegative ? larger + aligned : larger - aligned;
+}
+
 }  // namespace
 
-Real6 Real6::MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
+std::uint64_t Real6::MultiplyAddPacked(std::uint64_t aPacked, std::int32_t d, std::uint64_t bPacked) {
     const std::uint64_t ud =
         d < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(d) : static_cast<std::uint64_t>(d);
+    const bool aZero = (aPacked & 0xFF) == 0, bZero = (bPacked & 0xFF) == 0;
     // The sum adds 0 to a value already in the format.
-    if (a.IsZero() || d == 0) return b.IsZero() ? Real6() : b;
-    // Each operand as significand * 2^exponent, the significand's leading bit at bit 63.
-    const std::uint64_t aPacked = Packed(a), bPacked = Packed(b);
+    if (aZero || d == 0) return bZero ? 0 : bPacked;
+    // Each operand as significand * 2^exponent, the exponent the weight of the significand's
+    // bit 0; a zero addend as the significand 0.
     const std::uint64_t aBits = aPacked >> 8, bBits = bPacked >> 8;
-    int productExponent = static_cast<int>(aPacked & 0xFF) - kBias - kFractionBits;
-    const Wide exactProduct = static_cast<Wide>(kHiddenBit | (aBits & (kHiddenBit - 1))) * ud;
-    std::uint64_t product = RoundToWorking(exactProduct, productExponent);
+    const std::uint64_t aSignificand = kHiddenBit | (aBits & (kHiddenBit - 1));
+    const std::uint64_t bSignificand = bZero ? 0 : kHiddenBit | (bBits & (kHiddenBit - 1));
+    const int aExponent = static_cast<int>(aPacked & 0xFF) - kBias - kFractionBits;
+    const int bExponent = bZero ? aExponent : static_cast<int>(bPacked & 0xFF) - kBias - kFractionBits;
+    const bool addendNegative = ((bBits >> kFractionBits) & 1) != 0;
     bool negative = (((aBits >> kFractionBits) & 1) != 0) != (d < 0);
-    int exponent = productExponent;
-    Wide sum = product;
-    if (!b.IsZero()) {
-        std::uint64_t addend = (kHiddenBit | (bBits & (kHiddenBit - 1))) << 24;
-        int addendExponent = static_cast<int>(bPacked & 0xFF) - kBias - kFractionBits - 24;
-        bool addendNegative = ((bBits >> kFractionBits) & 1) != 0;
-        if (addendExponent > productExponent || (addendExponent == productExponent && addend > product)) {
-            std::swap(product, addend);
-            std::swap(productExponent, addendExponent);
-            std::swap(negative, addendNegative);
+
+    // Every diameter a series has: below 2^24 the product of a 40-bit significand fits 64 bits,
+    // so the working precision holds it without rounding; with exponents at most 63 apart the
+    // exact sum then fits 128 bits, and the sum's rounding to 64 bits is the only one before
+    // Real6's.
+    int exponent = aExponent;
+    Wide sum = 0;
+    const int apart = aExponent - bExponent;
+    if (ud < (std::uint64_t{1} << 24) && apart <= 63 && apart >= -63) {
+        sum = aSignificand * ud;
+        Wide addend = bSignificand;
+        if (apart >= 0) {
+            sum <<= apart;
+            exponent = bExponent;
+        } else {
+            addend <<= -apart;
         }
-        // The larger operand at bit 126; the smaller aligned below it, and where it reaches
-        // below bit 0 its lost bits become one sticky bit. 62 bits of room stay below the last
-        // bit of the larger: more than rounding to 64 bits needs to tell nearer, farther and tie.
-        const int gap = productExponent - addendExponent;
-        Wide aligned = 1;
-        if (gap <= 63) {
-            aligned = static_cast<Wide>(addend) << (63 - gap);
-        } else if (gap < 127) {
-            const int shift = gap - 63;
-            aligned = (addend >> shift) | ((addend & ((std::uint64_t{1} << shift) - 1)) != 0);
+        if (negative == addendNegative) {
+            sum += addend;
+        } else if (sum >= addend) {
+            sum -= addend;
+        } else {
+            sum = addend - sum;
+            negative = addendNegative;
         }
-        const Wide larger = static_cast<Wide>(product) << 63;
-        sum = negative == addendNegative ? larger + aligned : larger - aligned;
-        exponent = productExponent - 63;
-        if (sum == 0) return Real6();
+    } else {
+        sum =
+            RoundedProductPlus(aSignificand, ud, negative, bSignificand, bExponent, addendNegative, exponent);
     }
+    if (sum == 0) return 0;
     const std::uint64_t significand = RoundToWorking(sum, exponent);
-    if (auto r = FromSignificand(negative, significand, exponent + 64)) return *r;
+    if (auto r = FromSignificand(negative, significand, exponent + 64)) return r->Packed();
     throw std::overflow_error("Floating point overflow");
 }
 

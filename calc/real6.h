@@ -7,8 +7,10 @@
 // value = (-1)^sign * (1 + fraction / 2^39) * 2^(exponent - 129)
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -19,6 +21,7 @@ using Working = long double;
 #if defined(__x86_64__) || defined(__i386__)
 static_assert(std::numeric_limits<Working>::digits == 64, "the working type must be x87 80-bit extended");
 #endif
+static_assert(std::endian::native == std::endian::little, "Real6 bytes are read as a little-endian number");
 
 class Real6 {
 public:
@@ -36,16 +39,24 @@ public:
     // each rounded to 64 bits (nearest, a tie to even), but formed exactly in integers: a
     // 40-bit significand times a 32-bit integer fits 128 bits, and the result reads no
     // floating-point register back through memory. Throws as Nearest on overflow.
-    static Real6 MultiplyAdd(Real6 a, std::int32_t d, Real6 b);
+    static Real6 MultiplyAdd(Real6 a, std::int32_t d, Real6 b) {
+        return FromPacked(MultiplyAddPacked(a.Packed(), d, b.Packed()));
+    }
 
     const Bytes& bytes() const { return bytes_; }
-    // Bytes 1..5 as one number, byte 1 the lowest: the sign bit above the 39-bit fraction.
-    // Read byte by byte: a value is usually read just after it was written byte by byte, and
-    // one wide load of narrow stores would wait for them to reach the cache.
-    std::uint64_t FractionBits() const {
-        return std::uint64_t{bytes_[1]} | std::uint64_t{bytes_[2]} << 8 | std::uint64_t{bytes_[3]} << 16 |
-               std::uint64_t{bytes_[4]} << 24 | std::uint64_t{bytes_[5]} << 32;
+    // The six bytes as one number, byte 0 (the exponent) lowest. Read as a 4-byte and a 2-byte
+    // part, the way a Real6 is written and copied: each load then takes its bytes straight
+    // from the store before it, where one wide load over narrower stores would wait for them
+    // to reach the cache, and six byte loads cost a dozen instructions.
+    std::uint64_t Packed() const {
+        std::uint32_t low = 0;
+        std::uint16_t high = 0;
+        std::memcpy(&low, bytes_.data(), sizeof low);
+        std::memcpy(&high, bytes_.data() + sizeof low, sizeof high);
+        return std::uint64_t{low} | std::uint64_t{high} << 32;
     }
+    // Bytes 1..5 as one number, byte 1 the lowest: the sign bit above the 39-bit fraction.
+    std::uint64_t FractionBits() const { return Packed() >> 8; }
     Working value() const;  // exact: 40 bits fit the 64-bit significand
     bool IsZero() const { return bytes_[0] == 0; }
 
@@ -67,6 +78,19 @@ public:
     }
 
 private:
+    // MultiplyAdd on the bytes as Packed() holds them. The result comes back as a number and is
+    // stored by the inline MultiplyAdd as two parts: a six-byte value returned in a register is
+    // stored one byte at a time, and the next read of it would wait for all six stores.
+    static std::uint64_t MultiplyAddPacked(std::uint64_t a, std::int32_t d, std::uint64_t b);
+    // The Real6 of Packed()'s number, written as a 4-byte and a 2-byte part.
+    static Real6 FromPacked(std::uint64_t packed) {
+        const auto low = static_cast<std::uint32_t>(packed);
+        const auto high = static_cast<std::uint16_t>(packed >> 32);
+        Real6 r;
+        std::memcpy(r.bytes_.data(), &low, sizeof low);
+        std::memcpy(r.bytes_.data() + sizeof low, &high, sizeof high);
+        return r;
+    }
     // The nearest Real6 to (significand / 2^64) * 2^exp2, the significand's top bit set.
     static std::optional<Real6> FromSignificand(bool negative, std::uint64_t significand, int exp2);
     constexpr explicit Real6(const Bytes& b) : bytes_(b) {}

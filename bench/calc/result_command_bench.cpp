@@ -2,7 +2,8 @@
 // on every keystroke in the diameter field while the dynamic output is on. The Result
 // benchmarks walk through every series of the catalogue, all diameters of its range and all
 // three fits in turn, so no two calls in a row see the same input and no table lookup stays
-// on one row.
+// on one row. Every benchmark first runs unmeasured for half a second: the first one of a run
+// otherwise meets a processor still coming out of idle and shows up to twice its time.
 
 #include <benchmark/benchmark.h>
 
@@ -156,4 +157,16 @@ BENCHMARK(DesignationLine);
 }  // namespace
 }  // namespace morx
 
-BENCHMARK_MAIN();
+// BENCHMARK_MAIN with the warm-up as the default; a --benchmark_min_warmup_time given on the
+// command line comes later and wins.
+int main(int argc, char** argv) {
+    static char warmUp[] = "--benchmark_min_warmup_time=0.5";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, warmUp);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -42,6 +42,14 @@ Real6 RandomReal6(std::mt19937_64& random, int lowExponent, int highExponent) {
     return Real6::FromBytes(b);
 }
 
+// An addend near -a * d, a few units of its last bit away or none: the sum cancels.
+Real6 NearNegatedProduct(std::mt19937_64& random, Real6 a, std::int32_t d) {
+    const std::int32_t negated = d == INT32_MIN ? INT32_MAX : -d;  // -INT32_MIN does not exist
+    Real6::Bytes bytes = WorkingMultiplyAdd(a, negated, Real6()).bytes();
+    if (bytes[0] != 0) bytes[1] ^= static_cast<std::uint8_t>(random() % 4);
+    return Real6::FromBytes(bytes);
+}
+
 // Random coefficients, near and far apart in magnitude, with random diameters: ties of both
 // roundings, carries into a new leading bit, cancellation and operands too small to matter.
 TEST(MultiplyAdd, MatchesTheWorkingPrecisionForRandomOperands) {
@@ -57,18 +65,37 @@ TEST(MultiplyAdd, MatchesTheWorkingPrecisionForRandomOperands) {
         std::int32_t d = static_cast<std::int32_t>(random());
         if (i % 5 == 0) d = edges[random() % std::size(edges)];
         if (i % 5 == 1) d %= 2000;
-        if (i % 7 == 0) {                                                  // b near -a * d: the sum cancels
-            const std::int32_t negated = d == INT32_MIN ? INT32_MAX : -d;  // -INT32_MIN does not exist
-            b = WorkingMultiplyAdd(a, negated, Real6());
-            Real6::Bytes bytes = b.bytes();
-            if (bytes[0] != 0) bytes[1] ^= static_cast<std::uint8_t>(random() % 4);
-            b = Real6::FromBytes(bytes);
-        }
+        if (i % 7 == 0) b = NearNegatedProduct(random, a, d);
         const Real6 expected = WorkingMultiplyAdd(a, d, b);
         ASSERT_EQ(Real6::MultiplyAdd(a, d, b).bytes(), expected.bytes())
             << "case " << i << " d " << d << " a " << static_cast<double>(a.value()) << " b "
             << static_cast<double>(b.value());
     }
+}
+
+// Diameters below 2^24 with operands whose exponents are at most 63 apart take a shorter path
+// that forms the product without rounding; its edges on both sides, with ties and
+// cancellation made common as above.
+TEST(MultiplyAdd, MatchesTheWorkingPrecisionAtTheEdgesOfTheExactProduct) {
+    std::mt19937_64 random(2024);
+    constexpr std::int32_t kEdge = std::int32_t{1} << 24;
+    const std::int32_t edges[] = {kEdge - 1, kEdge, kEdge + 1, -(kEdge - 1), -kEdge, -(kEdge + 1), 1, -1};
+    int exact = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        const int apart = std::uniform_int_distribution<int>(-70, 70)(random);
+        const int aExponent = std::uniform_int_distribution<int>(80, 170)(random);
+        const Real6 a = RandomReal6(random, aExponent, aExponent);
+        Real6 b = RandomReal6(random, aExponent - apart, aExponent - apart);
+        std::int32_t d = i % 3 == 0 ? edges[random() % std::size(edges)]
+                                    : static_cast<std::int32_t>(random() % (2 * kEdge)) - kEdge;
+        if (i % 5 == 0) b = NearNegatedProduct(random, a, d);
+        if (d > -kEdge && d < kEdge && apart >= -63 && apart <= 63) ++exact;
+        const Real6 expected = WorkingMultiplyAdd(a, d, b);
+        ASSERT_EQ(Real6::MultiplyAdd(a, d, b).bytes(), expected.bytes())
+            << "case " << i << " d " << d << " a " << static_cast<double>(a.value()) << " b "
+            << static_cast<double>(b.value());
+    }
+    EXPECT_GT(exact, 500000);
 }
 
 TEST(MultiplyAdd, OverflowThrowsAsNearestDoes) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "calc/catalogue.h"
 #include "calc/force_coefficients.h"
@@ -43,8 +44,8 @@ TEST(TableKeys, EverySeriesNodeHasExactlyOneRowAndNoCategoryHasOne) {
 // Limits ascend and end at the node's largest diameter, so every valid d is covered;
 // capacities ascend through the standard series, and the hydraulic verdict comes last.
 TEST(TableKeys, EveryThresholdListAscendsAndEndsAtTheNodesMaximum) {
-    const std::map<std::string, int> rank = {{"1", 1},  {"2", 2},  {"3", 3},  {"5", 4},
-                                             {"10", 5}, {"15", 6}, {"30", 7}, {kHydraulicVerdict, 8}};
+    const std::map<std::string_view, int> rank = {{"1", 1},  {"2", 2},  {"3", 3},  {"5", 4},
+                                                  {"10", 5}, {"15", 6}, {"30", 7}, {kHydraulicVerdict, 8}};
     for (const ThresholdRow& row : StandardThresholdTable()) {
         const CatalogueNode& node = Catalogue()[row.node];
         for (Fit fit : {Fit::n6, Fit::m6, Fit::k6}) {
