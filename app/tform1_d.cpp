@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QStyle>
@@ -70,6 +71,15 @@ void GiveFitCaptionsRoom(const std::array<QRadioButton*, 3>& fits) {
     for (QRadioButton* fit : fits) fit->setStyleSheet(QStringLiteral("spacing: %1px;").arg(spacing));
 }
 
+// The result line takes its text's width. An empty one, as at start, is not measured: that
+// would open its bold face before the first paint only to size nothing that shows.
+void FitResultLine(QLabel* line) {
+    if (line->text().isEmpty())
+        line->resize(0, line->height());
+    else
+        line->adjustSize();
+}
+
 }  // namespace
 
 TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* parent)
@@ -107,7 +117,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     state_.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     FillCatalogue();
     TreeView1->setCurrentItem(nullptr);  // no node becomes current by itself when the tree gets the focus
-    Label1->adjustSize();
+    FitResultLine(Label1);
     Label3->adjustSize();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
@@ -180,7 +190,7 @@ void TForm1_d::ControlsToState() {
 void TForm1_d::StateToControls() {
     SetLiveText(Label1, Text(state_.Label1Caption),
                 IsInputFault(state_.Label1Caption) ? Urgency::Assertive : Urgency::Polite);
-    Label1->adjustSize();
+    FitResultLine(Label1);
     Label3->setText(Text(state_.Label3Caption));
     Label3->setToolTip(Text(state_.Label3Hint));
     Label3->adjustSize();
