@@ -9,9 +9,8 @@
 #include <QMainWindow>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <vector>
 
-#include "calc/catalogue.h"
+#include "catalogue_tree.h"
 #include "docs/program_title.h"
 #include "first_paint.h"
 
@@ -36,13 +35,7 @@ int main(int argc, char** argv) {
     auto* column = new QVBoxLayout(client);
     auto* tree = new QTreeWidget;
     tree->setHeaderHidden(true);
-    std::vector<QTreeWidgetItem*> parents;
-    for (const morx::CatalogueNode& node : morx::Catalogue()) {
-        parents.resize(node.level);
-        auto* item = node.level == 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(parents.back());
-        item->setText(0, QString::fromUtf8(node.caption));
-        parents.push_back(item);
-    }
+    FillWithCatalogue(tree);
     column->addWidget(tree);
     column->addWidget(Caption("Служба главного механика", "Liberation Sans", 15, true));
     column->addWidget(Caption(morx::kProgramTitleLine1, "Liberation Sans", 19, true));
