@@ -6,8 +6,8 @@
 #include <QMainWindow>
 #include <QTreeWidget>
 
-#include "catalogue_tree.h"
 #include "first_paint.h"
+#include "floor_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -10,9 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "catalogue_tree.h"
 #include "docs/program_title.h"
-#include "first_paint.h"
+#include "floor_window.h"
 
 namespace {
 
@@ -40,10 +39,5 @@ int main(int argc, char** argv) {
     column->addWidget(Caption("Служба главного механика", "Liberation Sans", 15, true));
     column->addWidget(Caption(morx::kProgramTitleLine1, "Liberation Sans", 19, true));
     column->addWidget(Caption(">> <<", "URW Bookman", 32, false));
-    window.setCentralWidget(client);
-    window.resize(532, 390);
-    QuitAfterFirstPaint<QMainWindow> quit;
-    application.installEventFilter(&quit);
-    window.show();
-    return QApplication::exec();
+    return ShowUntilFirstPaint(window, client);
 }
