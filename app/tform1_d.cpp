@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <array>
@@ -70,6 +72,31 @@ void GiveFitCaptionsRoom(const std::array<QRadioButton*, 3>& fits) {
     for (QRadioButton* fit : fits) fit->setStyleSheet(QStringLiteral("spacing: %1px;").arg(spacing));
 }
 
+// A node of the catalogue tree. It tells screen readers its level and the node it lies under,
+// so that series of the same name under different types can be told apart; that text is made
+// when a screen reader asks, not for every node before the window first shows.
+class CatalogueItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override {
+        if (column != 0 || role != Qt::AccessibleDescriptionRole) return QTreeWidgetItem::data(column, role);
+        int depth = 0;
+        for (const QTreeWidgetItem* above = parent(); above; above = above->parent()) ++depth;
+        const QString level = QString::fromUtf8("уровень %1").arg(depth + 1);
+        return parent() ? QString::fromUtf8("%1, в «%2»").arg(level, parent()->text(0)) : level;
+    }
+};
+
+// The result line takes its text's width. An empty one, as at start, is not measured: that
+// would open its bold face before the first paint only to size nothing that shows.
+void FitResultLine(QLabel* line) {
+    if (line->text().isEmpty())
+        line->resize(0, line->height());
+    else
+        line->adjustSize();
+}
+
 }  // namespace
 
 TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* parent)
@@ -107,7 +134,7 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
     state_.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     FillCatalogue();
     TreeView1->setCurrentItem(nullptr);  // no node becomes current by itself when the tree gets the focus
-    Label1->adjustSize();
+    FitResultLine(Label1);
     Label3->adjustSize();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
@@ -149,19 +176,13 @@ TForm1_d::TForm1_d(QString settingsPath, ResultFunction resultCommand, QWidget* 
 
 TForm1_d::~TForm1_d() = default;
 
-// Each node tells screen readers its level and the node it lies under, so that series of the
-// same name under different types can be told apart; a leaf says it has no branches, so that
-// it is never reported expanded.
+// A leaf says it has no branches, so that it is never reported expanded.
 void TForm1_d::FillCatalogue() {
     std::vector<QTreeWidgetItem*> parents;  // the last node of each level above
     for (const CatalogueNode& node : Catalogue()) {
         parents.resize(node.level);
-        auto* item = node.level == 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(parents.back());
+        auto* item = node.level == 0 ? new CatalogueItem(TreeView1) : new CatalogueItem(parents.back());
         item->setText(0, QString::fromUtf8(node.caption));
-        const QString level = QString::fromUtf8("уровень %1").arg(node.level + 1);
-        item->setData(
-            0, Qt::AccessibleDescriptionRole,
-            node.level == 0 ? level : QString::fromUtf8("%1, в «%2»").arg(level, parents.back()->text(0)));
         parents.push_back(item);
     }
     for (QTreeWidgetItemIterator it(TreeView1, QTreeWidgetItemIterator::NoChildren); *it; ++it)
@@ -180,7 +201,7 @@ void TForm1_d::ControlsToState() {
 void TForm1_d::StateToControls() {
     SetLiveText(Label1, Text(state_.Label1Caption),
                 IsInputFault(state_.Label1Caption) ? Urgency::Assertive : Urgency::Polite);
-    Label1->adjustSize();
+    FitResultLine(Label1);
     Label3->setText(Text(state_.Label3Caption));
     Label3->setToolTip(Text(state_.Label3Hint));
     Label3->adjustSize();

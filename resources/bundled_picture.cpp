@@ -16,11 +16,15 @@ QPixmap BundledPixmap(const QString& path) { return QPixmap::fromImage(BundledIm
 QIcon BundledIcon(const QString& path) { return QIcon(BundledPixmap(path)); }
 
 QIcon ProgramIcon() {
+    // Decoded once: the application and each window that sets it share the same pictures.
     // The small sizes are drawn for their grids: a title bar or a list shows one of them, not
     // the 32-pixel picture shrunk.
-    QIcon icon = BundledIcon(QStringLiteral(":/images/program.png"));
-    for (int size : {16, 20, 24})
-        icon.addPixmap(BundledPixmap(QStringLiteral(":/images/program-%1.png").arg(size)));
+    static const QIcon icon = [] {
+        QIcon decoded = BundledIcon(QStringLiteral(":/images/program.png"));
+        for (int size : {16, 20, 24})
+            decoded.addPixmap(BundledPixmap(QStringLiteral(":/images/program-%1.png").arg(size)));
+        return decoded;
+    }();
     return icon;
 }
 

@@ -5,23 +5,16 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTreeWidget>
-#include <vector>
 
-#include "calc/catalogue.h"
 #include "first_paint.h"
+#include "floor_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
     auto* tree = new QTreeWidget(&window);
     tree->setHeaderHidden(true);
-    std::vector<QTreeWidgetItem*> parents;
-    for (const morx::CatalogueNode& node : morx::Catalogue()) {
-        parents.resize(node.level);
-        auto* item = node.level == 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(parents.back());
-        item->setText(0, QString::fromUtf8(node.caption));
-        parents.push_back(item);
-    }
+    FillWithCatalogue(tree);
     window.setCentralWidget(tree);
     window.resize(532, 390);
     QuitAfterFirstPaint<QMainWindow> quit;

@@ -285,8 +285,8 @@ void WindowsLookTest::framesHoldTheirControlsAtTheLayoutsPlaces() {
     const QPoint client = w.centralWidget()->mapToGlobal(QPoint(0, 0));
     const QRect onScreen = node->rect();
     QCOMPARE(onScreen.topLeft(), geometry.topLeft() + client);
-    if (geometry.width() > 0)
-        QCOMPARE(onScreen.size(), geometry.size());  // the result line sizes to its text
+    // The result line sizes to its text: empty at start, it takes no width at the layout's height.
+    QCOMPARE(onScreen.size(), geometry.size());
 }
 
 void WindowsLookTest::titleBarsAskForTheWantedButtonsOnly_data() {
