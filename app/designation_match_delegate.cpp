@@ -71,7 +71,9 @@ bool DesignationMatchDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* v
 }
 
 // The style draws the cell without its text (background, selection, focus); the text follows
-// in the colour the style would give it, greyed for a row that cannot be chosen.
+// in the colour the style would give it, greyed for a row that cannot be chosen. A cell with
+// neither icon nor check box nor the focus (the edit keeps it) is only its background, which is
+// drawn without the style's laying out of parts the cell does not have.
 void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
@@ -79,7 +81,13 @@ void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     const QString text = cell.text;
     cell.text.clear();
     const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    const bool background =
+        !(cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+        !(cell.state & QStyle::State_HasFocus);
+    if (background)
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+    else
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 
     const QRect area = TextArea(cell);
     const int room = LineRoom(cell);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +50,9 @@ StylePictures::Picture StylePictures::Make(const QSize& size, qreal ratio, const
     }
     const int side = static_cast<int>(std::ceil(corner / ratio));
     picture.corner = 2 * side < std::min(size.width(), size.height()) ? side : -1;
+    // What is copied is opaque: without its alpha the copy is a plain copy of rows.
+    picture.pixels = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+    picture.pixels.setDevicePixelRatio(ratio);
     return picture;
 }
 

@@ -29,7 +29,7 @@ public:
 
 private:
     struct Picture {
-        QPixmap pixels;   // the part on a transparent background
+        QPixmap pixels;   // the part as drawn on a transparent background, without its alpha
         int corner = -1;  // the side of the corner squares left to the style; -1: not to be copied
     };
     static Picture Make(const QSize& size, qreal ratio, const Draw& draw);
