@@ -102,36 +102,39 @@ private slots:
                 style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &edit);
             return picture;
         };
-        std::vector<std::unique_ptr<QStyleOption>> options;
+        std::vector<QStyleOptionFrame>
+            panels;  // kept by their own kind: a style option has no virtual destructor
+        std::vector<QStyleOptionSlider> bars;
         for (const QSize size : {QSize(120, 22), QSize(774, 22), QSize(40, 5)}) {
             for (const QStyle::State state :
                  {QStyle::State_Enabled | QStyle::State_HasFocus, QStyle::State(QStyle::State_Enabled),
                   QStyle::State(QStyle::State_None)}) {
-                auto panel = std::make_unique<QStyleOptionFrame>();
-                panel->initFrom(&edit);
-                panel->rect = QRect(place, size);
-                panel->state = state;
-                panel->lineWidth = 1;
-                options.push_back(std::move(panel));
+                QStyleOptionFrame& panel = panels.emplace_back();
+                panel.initFrom(&edit);
+                panel.rect = QRect(place, size);
+                panel.state = state;
+                panel.lineWidth = 1;
             }
         }
         for (const int position : {0, 37, 100}) {
             for (const QSize size : {QSize(14, 264), QSize(14, 40)}) {
-                auto slider = std::make_unique<QStyleOptionSlider>();
+                QStyleOptionSlider& slider = bars.emplace_back();
                 bar.setValue(position);
-                slider->initFrom(&bar);
-                slider->rect = QRect(QPoint(0, 0), size);
-                slider->orientation = Qt::Vertical;
-                slider->minimum = bar.minimum();
-                slider->maximum = bar.maximum();
-                slider->pageStep = bar.pageStep();
-                slider->sliderPosition = slider->sliderValue = position;
-                slider->subControls = QStyle::SC_All;
-                options.push_back(std::move(slider));
+                slider.initFrom(&bar);
+                slider.rect = QRect(QPoint(0, 0), size);
+                slider.orientation = Qt::Vertical;
+                slider.minimum = bar.minimum();
+                slider.maximum = bar.maximum();
+                slider.pageStep = bar.pageStep();
+                slider.sliderPosition = slider.sliderValue = position;
+                slider.subControls = QStyle::SC_All;
             }
         }
+        std::vector<const QStyleOption*> options;
+        for (const QStyleOptionFrame& panel : panels) options.push_back(&panel);
+        for (const QStyleOptionSlider& slider : bars) options.push_back(&slider);
         for (const qreal ratio : {1.0, 2.0}) {
-            for (const auto& option : options) {
+            for (const QStyleOption* option : options) {
                 const QImage expected = drawn(*platform, *option, ratio);
                 QCOMPARE(drawn(mine, *option, ratio), expected);  // the picture made
                 QCOMPARE(drawn(mine, *option, ratio), expected);  // and copied
