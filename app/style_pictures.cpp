@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
