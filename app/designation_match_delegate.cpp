@@ -33,16 +33,16 @@ QRect DesignationMatchDelegate::TextArea(const QStyleOptionViewItem& cell) const
     return area;
 }
 
-int DesignationMatchDelegate::LineRoom(const QStyleOptionViewItem& cell) const {
+int DesignationMatchDelegate::LineRoom(const QStyleOptionViewItem& cell, const QRect& area) const {
     const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
-    return TextArea(cell).width() - 2 * margin;
+    return area.width() - 2 * margin;
 }
 
 bool DesignationMatchDelegate::IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    const int room = LineRoom(cell);
+    const int room = LineRoom(cell, TextArea(cell));
     const std::vector<QStaticText>& lines = Lines(cell.text);
     return std::any_of(lines.begin(), lines.end(),
                        [room](const QStaticText& line) { return line.size().width() > room; });
@@ -90,7 +90,7 @@ void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewIt
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 
     const QRect area = TextArea(cell);
-    const int room = LineRoom(cell);
+    const int room = LineRoom(cell, area);
     const int margin = (area.width() - room) / 2;
     const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (cell.state & QStyle::State_Active) ? QPalette::Active

@@ -27,7 +27,7 @@ public:
 private:
     // Where the cell's lines go, the whole height of the row, and the room a line has there.
     QRect TextArea(const QStyleOptionViewItem& cell) const;
-    int LineRoom(const QStyleOptionViewItem& cell) const;
+    int LineRoom(const QStyleOptionViewItem& cell, const QRect& area) const;  // `area`: TextArea(cell)
     // The lines of a cell's text, laid out; kept per text, of which the table has a few thousand.
     const std::vector<QStaticText>& Lines(const QString& text) const;
 
