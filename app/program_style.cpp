@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
 
 #include "resources/bundled_picture.h"
 
@@ -88,7 +90,22 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         });
         QStyleOptionSlider rest = *bar;
         rest.subControls &= ~SC_ScrollBarGroove;
-        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+        // In bands of fewer rows than the toolkit hands to its thread pool (it splits a fill of
+        // 96 rows or more among its threads and waits for them, which for a slider's few pixels
+        // takes longer than the fill): the same pixels, each drawn within one band. The first
+        // and the last band reach as far as the style may draw past the bar's edges.
+        constexpr int kInlineRows = 64;
+        constexpr int kFar = 1 << 20;
+        const int band = std::max(1, static_cast<int>(kInlineRows / painter->device()->devicePixelRatio()));
+        const QRect& area = bar->rect;
+        for (int top = area.top(); top <= area.bottom(); top += band) {
+            const int from = top == area.top() ? -kFar : top;
+            const int to = top + band > area.bottom() ? kFar : top + band - 1;
+            painter->save();
+            painter->setClipRect(QRect(QPoint(-kFar, from), QPoint(kFar, to)), Qt::IntersectClip);
+            QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+            painter->restore();
+        }
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -116,18 +116,21 @@ private slots:
                 panel.lineWidth = 1;
             }
         }
-        for (const int position : {0, 37, 100}) {
-            for (const QSize size : {QSize(14, 264), QSize(14, 40)}) {
-                QStyleOptionSlider& slider = bars.emplace_back();
-                bar.setValue(position);
-                slider.initFrom(&bar);
-                slider.rect = QRect(QPoint(0, 0), size);
-                slider.orientation = Qt::Vertical;
-                slider.minimum = bar.minimum();
-                slider.maximum = bar.maximum();
-                slider.pageStep = bar.pageStep();
-                slider.sliderPosition = slider.sliderValue = position;
-                slider.subControls = QStyle::SC_All;
+        // Sliders short and long, the long one taller than the bands the style draws the bar in.
+        for (const int page : {20, 400}) {
+            for (const int position : {0, 37, 100}) {
+                for (const QSize size : {QSize(14, 264), QSize(14, 40)}) {
+                    QStyleOptionSlider& slider = bars.emplace_back();
+                    bar.setValue(position);
+                    slider.initFrom(&bar);
+                    slider.rect = QRect(QPoint(0, 0), size);
+                    slider.orientation = Qt::Vertical;
+                    slider.minimum = bar.minimum();
+                    slider.maximum = bar.maximum();
+                    slider.pageStep = page;
+                    slider.sliderPosition = slider.sliderValue = position;
+                    slider.subControls = QStyle::SC_All;
+                }
             }
         }
         std::vector<const QStyleOption*> options;
