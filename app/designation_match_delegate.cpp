@@ -25,6 +25,14 @@ const std::vector<QStaticText>& DesignationMatchDelegate::Lines(const QString& t
     return found.value();
 }
 
+const QString& DesignationMatchDelegate::Cut(const QString& line, int room,
+                                             const QFontMetrics& metrics) const {
+    const std::pair<QString, int> key(line, room);
+    auto found = cut_.constFind(key);
+    if (found == cut_.constEnd()) found = cut_.insert(key, metrics.elidedText(line, Qt::ElideRight, room));
+    return found.value();
+}
+
 QRect DesignationMatchDelegate::TextArea(const QStyleOptionViewItem& cell) const {
     const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
     QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
@@ -108,9 +116,8 @@ void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewIt
         if (line.size().width() <= room) {
             painter->drawStaticText(area.left() + margin, top, line);
         } else {  // longer than its column: cut short, the full text is the cell's own
-            const QString cut = cell.fontMetrics.elidedText(line.text(), Qt::ElideRight, room);
             painter->drawText(QRect(area.left() + margin, top, room, lineHeight),
-                              Qt::AlignLeft | Qt::AlignTop, cut);
+                              Qt::AlignLeft | Qt::AlignTop, Cut(line.text(), room, cell.fontMetrics));
         }
         top += lineHeight;
     }
