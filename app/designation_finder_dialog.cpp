@@ -124,12 +124,19 @@ std::vector<int> DesignationFinderDialog::ShownWidths(const std::vector<int>& na
         }
         return found.value();
     };
+    // The bearing's text depends on its series alone, and a long list holds few series.
+    if (bearingWidths_.empty()) bearingWidths_.assign(Catalogue().size(), -1);
+    const auto cellWidth = [&](const DesignationMatch& match, Column column) {
+        if (column != Column::BearingColumn) return width(DesignationMatchModel::CellText(match, column));
+        int& known = bearingWidths_[static_cast<std::size_t>(match.node)];
+        if (known < 0) known = width(DesignationMatchModel::CellText(match, column));
+        return known;
+    };
     std::vector<int> widths;
     for (int column = 0; column < Column::ColumnCount; ++column) {
         int widest = headingWidths_[column];
         for (int row = 0; row < matches_.rowCount() && widest + kCellPadding < natural[column]; ++row)
-            widest =
-                std::max(widest, width(DesignationMatchModel::CellText(matches_.Match(row), Column(column))));
+            widest = std::max(widest, cellWidth(matches_.Match(row), Column(column)));
         widths.push_back(widest + kCellPadding);
     }
     return widths;

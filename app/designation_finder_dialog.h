@@ -57,6 +57,7 @@ private:
     int rowHeight_ = 0;
     int spannedRow_ = -1;             // the heading row the list spans now; the rows keep it as they change
     QHash<QString, int> textWidths_;  // the widths of the cells' texts met so far
+    std::vector<int> bearingWidths_;  // the bearing column's text width per catalogue node; -1: not met yet
     std::array<int, DesignationMatchModel::ColumnCount> headingWidths_{};  // the column headings' texts
 };
 
