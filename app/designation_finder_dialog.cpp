@@ -124,13 +124,18 @@ std::vector<int> DesignationFinderDialog::ShownWidths(const std::vector<int>& na
         }
         return found.value();
     };
-    // The bearing's text depends on its series alone, and a long list holds few series.
-    if (bearingWidths_.empty()) bearingWidths_.assign(Catalogue().size(), -1);
+    // Two columns' texts are known by a number, and a long list holds few of them: the bearing's
+    // by its series, the bore's by its diameter and whether it lies in the series' range.
     const auto cellWidth = [&](const DesignationMatch& match, Column column) {
-        if (column != Column::BearingColumn) return width(DesignationMatchModel::CellText(match, column));
-        int& known = bearingWidths_[static_cast<std::size_t>(match.node)];
-        if (known < 0) known = width(DesignationMatchModel::CellText(match, column));
-        return known;
+        const bool bearing = column == Column::BearingColumn;
+        if (!bearing && column != Column::DiameterColumn)
+            return width(DesignationMatchModel::CellText(match, column));
+        QHash<qint64, int>& known = bearing ? bearingWidths_ : boreWidths_;
+        const qint64 key = bearing ? match.node : qint64{match.d} * 2 + (match.inRange ? 1 : 0);
+        auto found = known.constFind(key);
+        if (found == known.constEnd())
+            found = known.insert(key, width(DesignationMatchModel::CellText(match, column)));
+        return found.value();
     };
     std::vector<int> widths;
     for (int column = 0; column < Column::ColumnCount; ++column) {
