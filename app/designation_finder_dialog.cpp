@@ -124,12 +124,24 @@ std::vector<int> DesignationFinderDialog::ShownWidths(const std::vector<int>& na
         }
         return found.value();
     };
+    // Two columns' texts are known by a number, and a long list holds few of them: the bearing's
+    // by its series, the bore's by its diameter and whether it lies in the series' range.
+    const auto cellWidth = [&](const DesignationMatch& match, Column column) {
+        const bool bearing = column == Column::BearingColumn;
+        if (!bearing && column != Column::DiameterColumn)
+            return width(DesignationMatchModel::CellText(match, column));
+        QHash<qint64, int>& known = bearing ? bearingWidths_ : boreWidths_;
+        const qint64 key = bearing ? match.node : qint64{match.d} * 2 + (match.inRange ? 1 : 0);
+        auto found = known.constFind(key);
+        if (found == known.constEnd())
+            found = known.insert(key, width(DesignationMatchModel::CellText(match, column)));
+        return found.value();
+    };
     std::vector<int> widths;
     for (int column = 0; column < Column::ColumnCount; ++column) {
         int widest = headingWidths_[column];
         for (int row = 0; row < matches_.rowCount() && widest + kCellPadding < natural[column]; ++row)
-            widest =
-                std::max(widest, width(DesignationMatchModel::CellText(matches_.Match(row), Column(column))));
+            widest = std::max(widest, cellWidth(matches_.Match(row), Column(column)));
         widths.push_back(widest + kCellPadding);
     }
     return widths;

@@ -25,6 +25,14 @@ const std::vector<QStaticText>& DesignationMatchDelegate::Lines(const QString& t
     return found.value();
 }
 
+const QString& DesignationMatchDelegate::Cut(const QString& line, int room,
+                                             const QFontMetrics& metrics) const {
+    const std::pair<QString, int> key(line, room);
+    auto found = cut_.constFind(key);
+    if (found == cut_.constEnd()) found = cut_.insert(key, metrics.elidedText(line, Qt::ElideRight, room));
+    return found.value();
+}
+
 QRect DesignationMatchDelegate::TextArea(const QStyleOptionViewItem& cell) const {
     const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
     QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
@@ -33,16 +41,16 @@ QRect DesignationMatchDelegate::TextArea(const QStyleOptionViewItem& cell) const
     return area;
 }
 
-int DesignationMatchDelegate::LineRoom(const QStyleOptionViewItem& cell) const {
+int DesignationMatchDelegate::LineRoom(const QStyleOptionViewItem& cell, const QRect& area) const {
     const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
-    return TextArea(cell).width() - 2 * margin;
+    return area.width() - 2 * margin;
 }
 
 bool DesignationMatchDelegate::IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    const int room = LineRoom(cell);
+    const int room = LineRoom(cell, TextArea(cell));
     const std::vector<QStaticText>& lines = Lines(cell.text);
     return std::any_of(lines.begin(), lines.end(),
                        [room](const QStaticText& line) { return line.size().width() > room; });
@@ -71,7 +79,9 @@ bool DesignationMatchDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* v
 }
 
 // The style draws the cell without its text (background, selection, focus); the text follows
-// in the colour the style would give it, greyed for a row that cannot be chosen.
+// in the colour the style would give it, greyed for a row that cannot be chosen. A cell with
+// neither icon nor check box nor the focus (the edit keeps it) is only its background, which is
+// drawn without the style's laying out of parts the cell does not have.
 void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
@@ -79,10 +89,16 @@ void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     const QString text = cell.text;
     cell.text.clear();
     const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    const bool background =
+        !(cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+        !(cell.state & QStyle::State_HasFocus);
+    if (background)
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+    else
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 
     const QRect area = TextArea(cell);
-    const int room = LineRoom(cell);
+    const int room = LineRoom(cell, area);
     const int margin = (area.width() - room) / 2;
     const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (cell.state & QStyle::State_Active) ? QPalette::Active
@@ -100,9 +116,8 @@ void DesignationMatchDelegate::paint(QPainter* painter, const QStyleOptionViewIt
         if (line.size().width() <= room) {
             painter->drawStaticText(area.left() + margin, top, line);
         } else {  // longer than its column: cut short, the full text is the cell's own
-            const QString cut = cell.fontMetrics.elidedText(line.text(), Qt::ElideRight, room);
             painter->drawText(QRect(area.left() + margin, top, room, lineHeight),
-                              Qt::AlignLeft | Qt::AlignTop, cut);
+                              Qt::AlignLeft | Qt::AlignTop, Cut(line.text(), room, cell.fontMetrics));
         }
         top += lineHeight;
     }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <utility>
 #include <vector>
 
 namespace morx {
@@ -27,11 +28,16 @@ public:
 private:
     // Where the cell's lines go, the whole height of the row, and the room a line has there.
     QRect TextArea(const QStyleOptionViewItem& cell) const;
-    int LineRoom(const QStyleOptionViewItem& cell) const;
+    int LineRoom(const QStyleOptionViewItem& cell, const QRect& area) const;  // `area`: TextArea(cell)
     // The lines of a cell's text, laid out; kept per text, of which the table has a few thousand.
     const std::vector<QStaticText>& Lines(const QString& text) const;
+    // A line cut short with "…" to the room given; kept per line and room, as the columns'
+    // widths change with the rows. It is drawn as text, not laid out once: at a scale factor a
+    // laid-out text places its glyphs a fraction of a pixel apart from a drawn one.
+    const QString& Cut(const QString& line, int room, const QFontMetrics& metrics) const;
 
     mutable QHash<QString, std::vector<QStaticText>> laidOut_;
+    mutable QHash<std::pair<QString, int>, QString> cut_;
 };
 
 }  // namespace morx

@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
 
 #include "resources/bundled_picture.h"
 
@@ -49,7 +51,75 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         QCommonStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element == PE_PanelLineEdit && frame && frame->lineWidth > 0 && DrawsSameEveryTime() &&
+        frame->palette.brush(QPalette::Base).style() == Qt::SolidPattern) {
+        const QString key = QStringLiteral("line edit %1 %2 %3 %4 %5")
+                                .arg(CommonKey(*option))
+                                .arg(frame->lineWidth)
+                                .arg(frame->midLineWidth)
+                                .arg(static_cast<int>(frame->features))
+                                .arg(static_cast<int>(frame->frameShape));
+        pictures_.Paint(key, option->rect, painter, [&](const QRect& area, QPainter* on) {
+            QStyleOptionFrame panel = *frame;
+            panel.rect = area;
+            QProxyStyle::drawPrimitive(element, &panel, on, widget);
+        });
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// The groove is drawn first, under the slider and the arrows. Only a scroll bar at the origin of
+// its painter is copied, as a scroll bar paints itself: the style places the groove's edge
+// from the origin whatever the rect, and the copy would move it with the rect.
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control == CC_ScrollBar && bar && (bar->subControls & SC_ScrollBarGroove) &&
+        bar->rect.topLeft().isNull() && DrawsSameEveryTime() &&
+        !styleHint(SH_ScrollBar_Transient, option, widget)) {
+        const QString key = QStringLiteral("scroll bar groove %1 %2")
+                                .arg(CommonKey(*option))
+                                .arg(static_cast<int>(bar->orientation));
+        pictures_.Paint(key, option->rect, painter, [&](const QRect& area, QPainter* on) {
+            QStyleOptionSlider groove = *bar;
+            groove.rect = area;
+            groove.subControls = SC_ScrollBarGroove;
+            QProxyStyle::drawComplexControl(control, &groove, on, widget);
+        });
+        QStyleOptionSlider rest = *bar;
+        rest.subControls &= ~SC_ScrollBarGroove;
+        // In bands of fewer rows than the toolkit hands to its thread pool (it splits a fill of
+        // 96 rows or more among its threads and waits for them, which for a slider's few pixels
+        // takes longer than the fill): the same pixels, each drawn within one band. The first
+        // and the last band reach as far as the style may draw past the bar's edges.
+        constexpr int kInlineRows = 64;
+        constexpr int kFar = 1 << 20;
+        const int band = std::max(1, static_cast<int>(kInlineRows / painter->device()->devicePixelRatio()));
+        const QRect& area = bar->rect;
+        for (int top = area.top(); top <= area.bottom(); top += band) {
+            const int from = top == area.top() ? -kFar : top;
+            const int to = top + band > area.bottom() ? kFar : top + band - 1;
+            painter->save();
+            painter->setClipRect(QRect(QPoint(-kFar, from), QPoint(kFar, to)), Qt::IntersectClip);
+            QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+            painter->restore();
+        }
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+bool ProgramStyle::DrawsSameEveryTime() const {
+    return baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
+}
+
+QString ProgramStyle::CommonKey(const QStyleOption& option) {
+    return QStringLiteral("state %1 direction %2 palette %3")
+        .arg(static_cast<uint>(option.state))
+        .arg(option.direction)
+        .arg(option.palette.cacheKey());
 }
 
 void ProgramStyle::polish(QWidget* widget) {

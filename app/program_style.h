@@ -4,9 +4,11 @@
 
 #include <QProxyStyle>
 
+#include "app/style_pictures.h"
+
 namespace morx {
 
-// The platform's style for every control, with five exceptions:
+// The platform's style for every control, with six exceptions:
 //   - a chosen row of a list or tree is filled with the palette's selection colour and its
 //     text drawn in the palette's selected-text colour, with or without the focus. The Windows
 //     style paints a themed pale selection of its own instead, and a view whose delegate draws
@@ -22,7 +24,10 @@ namespace morx {
 //     button. The toolkit's style reads that icon from its own bundled PNG files but lets the
 //     image reader detect their format, which loads every image plugin (and the JPEG library)
 //     at start-up. This style hands out the same pictures decoded as PNG directly; anything it
-//     cannot read it leaves to the platform's style.
+//     cannot read it leaves to the platform's style;
+//   - under Fusion, which draws them the same every time, a line edit's panel and a scroll
+//     bar's groove are drawn once and copied (StylePictures): the same pixels at a fraction
+//     of the cost of drawing them on every key.
 class ProgramStyle : public QProxyStyle {
 public:
     // `baseKey`: the style it passes everything to, by its factory key; the platform's by default.
@@ -32,10 +37,20 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    // Whether the style draws a part the same whenever its option is the same: no animation.
+    bool DrawsSameEveryTime() const;
+    // What a part's drawing depends on besides its size and its own kind of option.
+    static QString CommonKey(const QStyleOption& option);
+
+    mutable StylePictures pictures_;
 };
 
 }  // namespace morx

@@ -6,15 +6,27 @@
 //
 // Painting comes after the keystroke, when the event loop is idle; it is measured apart,
 // beside the repaint of the main window's own tree in the same run, because drawing text is
-// the toolkit's cost and the same for every list of that size.
+// the toolkit's cost and the same for every list of that size. The toolkit's floor for the
+// whole keystroke is a bare line edit over a bare list of the same sizes in the platform's
+// style, given the same keys and, for each, the rows, column widths and highlight the finder
+// showed: what any dialog of this content costs.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,19 +76,17 @@ struct Finder {
 
 // Each keystroke is also timed on its own, so that the run reports its percentiles: one slow
 // keystroke in a hundred is what a user notices, not the mean.
-void Keystrokes(benchmark::State& state, bool repaint) {
-    Finder finder;
-    const std::vector<QChar> script = TypingScript();
+template <typename Keystroke>
+void TimeKeystrokes(benchmark::State& state, std::size_t count, const Keystroke& keystroke) {
     std::vector<double> micros;
     micros.reserve(1 << 16);
     std::size_t next = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        Press(finder.dialog.DesignationEdit, script[next]);
-        if (repaint) finder.dialog.MatchList->viewport()->repaint();
+        keystroke(next);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        next = (next + 1) % script.size();
+        next = (next + 1) % count;
     }
     std::sort(micros.begin(), micros.end());
     const auto at = [&](double share) {
@@ -85,6 +95,15 @@ void Keystrokes(benchmark::State& state, bool repaint) {
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = micros.back();
+}
+
+void Keystrokes(benchmark::State& state, bool repaint) {
+    Finder finder;
+    const std::vector<QChar> script = TypingScript();
+    TimeKeystrokes(state, script.size(), [&](std::size_t key) {
+        Press(finder.dialog.DesignationEdit, script[key]);
+        if (repaint) finder.dialog.MatchList->viewport()->repaint();
+    });
 }
 
 void FinderKeystroke(benchmark::State& state) { Keystrokes(state, false); }
@@ -111,6 +130,117 @@ BENCHMARK(FinderFirstKeystroke)->Repetitions(10)->ReportAggregatesOnly(true)->Un
 
 void FinderKeystrokeAndRepaint(benchmark::State& state) { Keystrokes(state, true); }
 BENCHMARK(FinderKeystrokeAndRepaint)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// What the finder showed after one key of the script.
+struct Shown {
+    std::vector<std::array<QString, morx::DesignationMatchModel::ColumnCount>> rows;
+    std::array<int, morx::DesignationMatchModel::ColumnCount> widths{};
+    int highlighted = -1;
+};
+
+// Rows given whole, changed in place as the finder's are.
+class ShownRows : public QAbstractTableModel {
+public:
+    explicit ShownRows(int rowHeight) : rowHeight_(rowHeight) {}
+    void Show(const Shown& shown) {
+        const int before = rowCount();
+        const int after = static_cast<int>(shown.rows.size());
+        if (after < before) beginRemoveRows({}, after, before - 1);
+        if (after > before) beginInsertRows({}, before, after - 1);
+        rows_ = &shown.rows;
+        if (after < before) endRemoveRows();
+        if (after > before) endInsertRows();
+        if (const int kept = std::min(before, after); kept > 0)
+            emit dataChanged(index(0, 0), index(kept - 1, columnCount() - 1));
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || !rows_ ? 0 : static_cast<int>(rows_->size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : morx::DesignationMatchModel::ColumnCount;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::SizeHintRole) return QSize(-1, rowHeight_);
+        if (role != Qt::DisplayRole) return {};
+        return (*rows_)[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+    }
+
+private:
+    const std::vector<std::array<QString, morx::DesignationMatchModel::ColumnCount>>* rows_ = nullptr;
+    int rowHeight_;
+};
+
+void FinderFloorKeystrokeAndRepaint(benchmark::State& state) {
+    const std::vector<QChar> script = TypingScript();
+    std::vector<Shown> shown(script.size());
+    QRect editPlace, listPlace;
+    QSize dialogSize;
+    int rowHeight = 0;
+    {
+        Finder finder;
+        QTreeView* list = finder.dialog.MatchList;
+        for (std::size_t key = 0; key < script.size(); ++key) {
+            Press(finder.dialog.DesignationEdit, script[key]);
+            const QAbstractItemModel* rows = list->model();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                auto& texts = shown[key].rows.emplace_back();
+                for (int column = 0; column < rows->columnCount(); ++column)
+                    texts[static_cast<std::size_t>(column)] = rows->index(row, column).data().toString();
+            }
+            for (int column = 0; column < rows->columnCount(); ++column)
+                shown[key].widths[static_cast<std::size_t>(column)] = list->header()->sectionSize(column);
+            shown[key].highlighted = finder.dialog.HighlightedRow();
+        }
+        editPlace = finder.dialog.DesignationEdit->geometry();
+        listPlace = list->geometry();
+        dialogSize = finder.dialog.size();
+        rowHeight = list->sizeHintForRow(0);
+    }
+    const std::unique_ptr<QStyle> platform(QStyleFactory::create(QStringLiteral("fusion")));
+    QDialog dialog;
+    dialog.resize(dialogSize);
+    QLineEdit edit(&dialog);
+    edit.setGeometry(editPlace);
+    QTreeView list(&dialog);
+    list.setGeometry(listPlace);
+    ShownRows rows(rowHeight);
+    list.setModel(&rows);
+    list.setFocusPolicy(Qt::NoFocus);
+    list.setSelectionBehavior(QAbstractItemView::SelectRows);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list.setRootIsDecorated(false);
+    list.setUniformRowHeights(true);
+    list.setAllColumnsShowFocus(true);
+    list.header()->setSectionResizeMode(QHeaderView::Fixed);
+    list.header()->setStretchLastSection(false);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{&dialog, &edit, &list, list.viewport(), list.header(),
+                                         list.header()->viewport(), list.verticalScrollBar()})
+        widget->setStyle(platform.get());
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)) qFatal("the floor's dialog is not shown");
+    edit.setFocus();
+    TimeKeystrokes(state, script.size(), [&](std::size_t key) {
+        Press(&edit, script[key]);
+        rows.Show(shown[key]);
+        for (std::size_t column = 0; column < shown[key].widths.size(); ++column)
+            list.header()->resizeSection(static_cast<int>(column), shown[key].widths[column]);
+        if (shown[key].highlighted >= 0) {
+            const QModelIndex row = rows.index(shown[key].highlighted, 0);
+            list.selectionModel()->setCurrentIndex(
+                row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            list.scrollTo(row, QAbstractItemView::PositionAtCenter);
+        } else {
+            list.selectionModel()->clear();
+        }
+        list.viewport()->repaint();
+    });
+}
+BENCHMARK(FinderFloorKeystrokeAndRepaint)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -107,6 +108,7 @@ private slots:
     void hintsFollowTheHintSwitch();
     void everyTextFits();
     void rowsAreDrawnAsTheyRead();
+    void keystrokesLeaveTheDialogAsDrawnWhole();
     void everyDesignationListsItsOwnBearingFirst();
     void findsABearingByItsMeasuredSize();
 };
@@ -524,6 +526,31 @@ void DesignationFinderDialogTest::rowsAreDrawnAsTheyRead() {
     const Ink greyed = InkIn(picture, cell(1, 0));
     QVERIFY(greyed.marked > 0);
     QVERIFY2(greyed.darkest > chooseable.darkest + 40, qPrintable(QString::number(greyed.darkest)));
+}
+
+// After keys typed and erased one by one, each repainted at once as the list repaints only what
+// changed (the line edit's panel and the scroll bar's groove copied), the window holds the
+// pixels of the dialog drawn whole.
+void DesignationFinderDialogTest::keystrokesLeaveTheDialogAsDrawnWhole() {
+    Finder f;
+    if (f.dialog->devicePixelRatio() != 1)  // the offscreen screen grabs a quarter of the window there
+        QSKIP("the offscreen screen grabs a window only at one device pixel to the pixel");
+    const auto press = [&](const QString& key) {
+        if (key.isEmpty())
+            f.Key(Qt::Key_Backspace);
+        else
+            f.Type(key);
+        f.dialog->MatchList->viewport()->repaint();  // flushes whatever the key left to paint
+    };
+    for (const QString& marking :
+         {QStringLiteral("6204"), QStringLiteral("40,1х79,9"), QStringLiteral("3182")}) {
+        for (const QChar c : marking) press(c);
+        for (int left = static_cast<int>(marking.size()); left > 1; --left) press({});
+        const QImage shown = f.dialog->screen()->grabWindow(f.dialog->winId()).toImage();
+        const QImage whole = f.dialog->grab().toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32));
+        press({});
+    }
 }
 
 // Every designation of the table, typed as written and with its blanks removed, lists its
