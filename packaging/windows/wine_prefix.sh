@@ -11,6 +11,19 @@
 
 morx_windows_fonts=/usr/share/wine/fonts
 
+# One step of making the prefix, its output kept in a file beside the prefix (not a pipe: the
+# wineserver a step starts outlives it and would hold a pipe open): quiet when it works, and when
+# it fails (Wine under load now and then does) the step and what it said, so no test fails
+# without a word.
+morx_wine_prefix_step() {
+  local said="$WINEPREFIX.step.log"
+  if ! "$@" >"$said" 2>&1; then
+    echo "Wine prefix $WINEPREFIX: '$*' failed; it said:" >&2
+    tail -20 "$said" >&2
+    return 1
+  fi
+}
+
 morx_wine_prefix_ready() {
   export WINEARCH=win64
   export WINEDEBUG=${WINEDEBUG:--all}
@@ -20,25 +33,26 @@ morx_wine_prefix_ready() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   # Several tests start at once; the first one makes the prefix, the others wait for it.
   (
+    set -e
     flock 9
     local made="Windows 10, Wine's fonts, ClearType, $dpi dpi"
     if [ "$(cat "$WINEPREFIX/.morx-ready" 2>/dev/null)" != "$made" ]; then
       rm -rf "$WINEPREFIX"
-      wineboot --init >/dev/null 2>&1
+      morx_wine_prefix_step wineboot --init
       cp "$morx_windows_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
-      wine winecfg -v win10 >/dev/null 2>&1  # the oldest system the program runs on
+      morx_wine_prefix_step wine winecfg -v win10  # the oldest system the program runs on
       local key
       for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-        wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+        morx_wine_prefix_step wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f
       done
       # Windows 10 and 11 smooth the fonts' edges (ClearType, subpixels in RGB order); without
       # it Wine draws the outline faces unsmoothed, and at 96 dpi some glyphs lose strokes.
       local desktop='HKCU\Control Panel\Desktop'
-      wine reg add "$desktop" /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null 2>&1
-      wine reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
-      wine reg add "$desktop" /v FontSmoothingGamma /t REG_DWORD /d 1400 /f >/dev/null 2>&1
-      wine reg add "$desktop" /v FontSmoothingOrientation /t REG_DWORD /d 1 /f >/dev/null 2>&1
-      wineserver -w
+      morx_wine_prefix_step wine reg add "$desktop" /v FontSmoothing /t REG_SZ /d 2 /f
+      morx_wine_prefix_step wine reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d 2 /f
+      morx_wine_prefix_step wine reg add "$desktop" /v FontSmoothingGamma /t REG_DWORD /d 1400 /f
+      morx_wine_prefix_step wine reg add "$desktop" /v FontSmoothingOrientation /t REG_DWORD /d 1 /f
+      morx_wine_prefix_step wineserver -w
       echo "$made" >"$WINEPREFIX/.morx-ready"
     fi
   ) 9>"$WINEPREFIX.lock"

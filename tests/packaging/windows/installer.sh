@@ -19,7 +19,7 @@ unset DISPLAY  # headless: the silent installer shows nothing
 source "$source_dir/packaging/windows/wine_prefix.sh"
 morx_wine_prefix_ready
 
-wine "$setup" /S
+wine "$setup" /S || fail "the silent installer exited with $?"
 wineserver -w
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
 installed="$user_dir/AppData/Local/Programs/morx"
@@ -47,7 +47,7 @@ echo "installed: $(find "$installed" -type f | wc -l) files, shortcut and uninst
 head -c 68 /dev/urandom >"$installed/MORX.CFG"
 cp "$installed/MORX.CFG" "$tmp/settings.saved"
 
-wine "$installed/uninstall.exe" /S
+wine "$installed/uninstall.exe" /S || fail "the silent uninstaller exited with $?"
 wineserver -w  # the uninstaller runs from a copy of itself; this waits for that copy too
 [ -f "$installed/MORX.CFG" ] || fail "the uninstaller removed MORX.CFG"
 cmp -s "$installed/MORX.CFG" "$tmp/settings.saved" || fail "the uninstaller changed MORX.CFG"
