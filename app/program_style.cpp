@@ -38,11 +38,31 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     if (element == CE_HeaderLabel && heading && header && header->textElideMode() != Qt::ElideNone) {
         QStyleOptionHeader cut = *heading;
         const int room = heading->rect.width() - 2 * pixelMetric(PM_HeaderMargin, option, widget);
-        cut.text = heading->fontMetrics.elidedText(heading->text, header->textElideMode(), room);
+        cut.text = CutHeading(*heading, *header, room);
         QProxyStyle::drawControl(element, &cut, painter, widget);
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// A header draws all its headings again whenever a column's width changes, as the finder's do
+// on many keys, and cutting a text shapes it whole; the same text in the same room and font is
+// cut the same, so each is cut once. A heading in a font of its own (a model's, a highlighted
+// section's bold) is cut as it comes.
+QString ProgramStyle::CutHeading(const QStyleOptionHeader& heading, const QHeaderView& header,
+                                 int room) const {
+    const QFontMetrics& metrics = heading.fontMetrics;
+    if (!(metrics == QFontMetrics(header.font())))
+        return metrics.elidedText(heading.text, header.textElideMode(), room);
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(room)
+                            .arg(int(header.textElideMode()))
+                            .arg(metrics.fontDpi())
+                            .arg(header.font().key(), heading.text);
+    auto found = cutHeadings_.constFind(key);
+    if (found == cutHeadings_.constEnd())
+        found = cutHeadings_.insert(key, metrics.elidedText(heading.text, header.textElideMode(), room));
+    return found.value();
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -2,9 +2,13 @@
 // The platform's own style, with the designed colours kept where a style would draw its own,
 // and one icon decoded more cheaply.
 
+#include <QHash>
 #include <QProxyStyle>
 
 #include "app/style_pictures.h"
+
+class QHeaderView;
+class QStyleOptionHeader;
 
 namespace morx {
 
@@ -50,7 +54,11 @@ private:
     // What a part's drawing depends on besides its size and its own kind of option.
     static QString CommonKey(const QStyleOption& option);
 
+    // A heading's text cut short to its room in the header's own font.
+    QString CutHeading(const QStyleOptionHeader& heading, const QHeaderView& header, int room) const;
+
     mutable StylePictures pictures_;
+    mutable QHash<QString, QString> cutHeadings_;  // by room, elide mode, font and text
 };
 
 }  // namespace morx
