@@ -54,15 +54,15 @@ QString ProgramStyle::CutHeading(const QStyleOptionHeader& heading, const QHeade
     const QFontMetrics& metrics = heading.fontMetrics;
     if (!(metrics == QFontMetrics(header.font())))
         return metrics.elidedText(heading.text, header.textElideMode(), room);
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5")
-                            .arg(room)
-                            .arg(int(header.textElideMode()))
-                            .arg(metrics.fontDpi())
-                            .arg(header.font().key(), heading.text);
+    const HeadingKey key{heading.text, room, header.textElideMode(), metrics.fontDpi(), header.font()};
     auto found = cutHeadings_.constFind(key);
     if (found == cutHeadings_.constEnd())
         found = cutHeadings_.insert(key, metrics.elidedText(heading.text, header.textElideMode(), room));
     return found.value();
+}
+
+size_t qHash(const ProgramStyle::HeadingKey& key, size_t seed) noexcept {
+    return qHashMulti(seed, key.text, key.room, key.mode, key.dpi, key.font);
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

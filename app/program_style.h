@@ -2,6 +2,7 @@
 // The platform's own style, with the designed colours kept where a style would draw its own,
 // and one icon decoded more cheaply.
 
+#include <QFont>
 #include <QHash>
 #include <QProxyStyle>
 
@@ -55,10 +56,19 @@ private:
     static QString CommonKey(const QStyleOption& option);
 
     // A heading's text cut short to its room in the header's own font.
+    struct HeadingKey {
+        QString text;
+        int room;
+        Qt::TextElideMode mode;
+        qreal dpi;
+        QFont font;
+        bool operator==(const HeadingKey&) const = default;
+    };
+    friend size_t qHash(const HeadingKey& key, size_t seed) noexcept;
     QString CutHeading(const QStyleOptionHeader& heading, const QHeaderView& header, int room) const;
 
     mutable StylePictures pictures_;
-    mutable QHash<QString, QString> cutHeadings_;  // by room, elide mode, font and text
+    mutable QHash<HeadingKey, QString> cutHeadings_;
 };
 
 }  // namespace morx
