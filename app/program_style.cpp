@@ -38,11 +38,31 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     if (element == CE_HeaderLabel && heading && header && header->textElideMode() != Qt::ElideNone) {
         QStyleOptionHeader cut = *heading;
         const int room = heading->rect.width() - 2 * pixelMetric(PM_HeaderMargin, option, widget);
-        cut.text = heading->fontMetrics.elidedText(heading->text, header->textElideMode(), room);
+        cut.text = CutHeading(*heading, *header, room);
         QProxyStyle::drawControl(element, &cut, painter, widget);
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// A header draws all its headings again whenever a column's width changes, as the finder's do
+// on many keys, and cutting a text shapes it whole; the same text in the same room and font is
+// cut the same, so each is cut once. A heading in a font of its own (a model's, a highlighted
+// section's bold) is cut as it comes.
+QString ProgramStyle::CutHeading(const QStyleOptionHeader& heading, const QHeaderView& header,
+                                 int room) const {
+    const QFontMetrics& metrics = heading.fontMetrics;
+    if (!(metrics == QFontMetrics(header.font())))
+        return metrics.elidedText(heading.text, header.textElideMode(), room);
+    const HeadingKey key{heading.text, room, header.textElideMode(), metrics.fontDpi(), header.font()};
+    auto found = cutHeadings_.constFind(key);
+    if (found == cutHeadings_.constEnd())
+        found = cutHeadings_.insert(key, metrics.elidedText(heading.text, header.textElideMode(), room));
+    return found.value();
+}
+
+size_t qHash(const ProgramStyle::HeadingKey& key, size_t seed) noexcept {
+    return qHashMulti(seed, key.text, key.room, key.mode, key.dpi, key.font);
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -2,9 +2,14 @@
 // The platform's own style, with the designed colours kept where a style would draw its own,
 // and one icon decoded more cheaply.
 
+#include <QFont>
+#include <QHash>
 #include <QProxyStyle>
 
 #include "app/style_pictures.h"
+
+class QHeaderView;
+class QStyleOptionHeader;
 
 namespace morx {
 
@@ -50,7 +55,20 @@ private:
     // What a part's drawing depends on besides its size and its own kind of option.
     static QString CommonKey(const QStyleOption& option);
 
+    // A heading's text cut short to its room in the header's own font.
+    struct HeadingKey {
+        QString text;
+        int room;
+        Qt::TextElideMode mode;
+        qreal dpi;
+        QFont font;
+        bool operator==(const HeadingKey&) const = default;
+    };
+    friend size_t qHash(const HeadingKey& key, size_t seed) noexcept;
+    QString CutHeading(const QStyleOptionHeader& heading, const QHeaderView& header, int room) const;
+
     mutable StylePictures pictures_;
+    mutable QHash<HeadingKey, QString> cutHeadings_;
 };
 
 }  // namespace morx
