@@ -125,18 +125,9 @@ std::vector<int> DesignationFinderDialog::ShownWidths(const std::vector<int>& na
         return found.value();
     };
     // Two columns' texts are known by a number, and a long list holds few of them: the bearing's
-    // by its series, the bore's by its diameter and whether it lies in the series' range. The
-    // designation and ISO columns show their markings as they stand, so the markings themselves
-    // find their widths, without a text made for each row on every key.
+    // by its series, the bore's by its diameter and whether it lies in the series' range. Those
+    // are found by the number, without a text made for each row on every key.
     const auto cellWidth = [&](const DesignationMatch& match, Column column) {
-        if (column == Column::DesignationColumn || column == Column::IsoColumn) {
-            const std::string& marking = column == Column::DesignationColumn ? match.designation : match.iso;
-            auto found = markingWidths_.find(marking);
-            if (found == markingWidths_.end())
-                found = markingWidths_.emplace(marking, width(DesignationMatchModel::CellText(match, column)))
-                            .first;
-            return found->second;
-        }
         const bool bearing = column == Column::BearingColumn;
         if (!bearing && column != Column::DiameterColumn)
             return width(DesignationMatchModel::CellText(match, column));

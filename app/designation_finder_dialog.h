@@ -8,8 +8,6 @@
 #include <QHash>
 #include <array>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/designation_match_model.h"
@@ -57,11 +55,10 @@ private:
     ColumnFit* columnFit_ = nullptr;
     std::optional<DesignationMatch> chosen_;
     int rowHeight_ = 0;
-    int spannedRow_ = -1;             // the heading row the list spans now; the rows keep it as they change
-    QHash<QString, int> textWidths_;  // the widths of the cells' texts met so far
-    std::unordered_map<std::string, int> markingWidths_;  // the designation and ISO columns' by marking
-    QHash<qint64, int> bearingWidths_;                    // the bearing column's text widths by series
-    QHash<qint64, int> boreWidths_;                       // the bore column's by diameter and range
+    int spannedRow_ = -1;               // the heading row the list spans now; the rows keep it as they change
+    QHash<QString, int> textWidths_;    // the widths of the cells' texts met so far
+    QHash<qint64, int> bearingWidths_;  // the bearing column's text widths by series
+    QHash<qint64, int> boreWidths_;     // the bore column's by diameter and range
     std::array<int, DesignationMatchModel::ColumnCount> headingWidths_{};  // the column headings' texts
 };
 

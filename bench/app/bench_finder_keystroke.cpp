@@ -7,9 +7,9 @@
 // Painting comes after the keystroke, when the event loop is idle; it is measured apart,
 // beside the repaint of the main window's own tree in the same run, because drawing text is
 // the toolkit's cost and the same for every list of that size. The toolkit's floor for the
-// whole keystroke is a bare line edit over a bare list of the same sizes in the platform's
-// style, given the same keys and, for each, the rows, column widths and highlight the finder
-// showed: what any dialog of this content costs.
+// whole keystroke is a bare line edit over a bare list of the same sizes in plain Fusion, given
+// the same keys and, for each, the rows, column widths and highlight the finder showed: what any
+// dialog of this content costs.
 
 #include <benchmark/benchmark.h>
 
@@ -199,7 +199,7 @@ void FinderFloorKeystrokeAndRepaint(benchmark::State& state) {
         dialogSize = finder.dialog.size();
         rowHeight = list->sizeHintForRow(0);
     }
-    const std::unique_ptr<QStyle> platform(QStyleFactory::create(QStringLiteral("fusion")));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
     QDialog dialog;
     dialog.resize(dialogSize);
     QLineEdit edit(&dialog);
@@ -220,7 +220,7 @@ void FinderFloorKeystrokeAndRepaint(benchmark::State& state) {
     for (QWidget* widget :
          std::initializer_list<QWidget*>{&dialog, &edit, &list, list.viewport(), list.header(),
                                          list.header()->viewport(), list.verticalScrollBar()})
-        widget->setStyle(platform.get());
+        widget->setStyle(fusion.get());
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) qFatal("the floor's dialog is not shown");
     edit.setFocus();
